@@ -1,0 +1,44 @@
+#include "platform/error_handler.h"
+
+#include "platform/exceptions.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+QString ApplicationTitle()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().section(u'.', 0, 0);
+}
+
+namespace {
+
+QString MessageOf(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception &e) {
+        return e.Message();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+} // namespace
+
+void ShowException(const std::exception_ptr &error) noexcept
+{
+    try {
+        QString message = MessageOf(error);
+        if (!message.endsWith(u'.'))
+            message += u'.';
+        QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok);
+        // The message quotes what the user typed: it must never be read as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    } catch (...) {
+        // Nothing sensible is left to show an error with; the program carries on.
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// The program's title: its executable's file name without folder, cut at the first full stop.
+QString ApplicationTitle();
+
+// Shows an error in a message box with the error icon, one OK button and the program's
+// title as caption. The message gets a closing full stop when it lacks one, and is shown
+// as plain text. Returns once the box is dismissed.
+void ShowException(const std::exception_ptr &error) noexcept;
+
+// Runs an event handler. Whatever it throws is shown by ShowException and goes no
+// further, so no error ever leaves through the event loop.
+template<typename Handler>
+void Dispatch(Handler &&handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+        ShowException(std::current_exception());
+    }
+}

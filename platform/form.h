@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/colors.h"
+
+#include <QWidget>
+
+// A top-level window whose background is one of the named colours.
+class TForm : public QWidget
+{
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+
+private:
+    TColor FColor = clBtnFace;
+};

@@ -1,0 +1,82 @@
+#include "platform/image.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
+
+TImage::TImage(QWidget *parent)
+    : QWidget(parent)
+{
+    if (parent) {
+        StayUnderWindowedControls();
+        show();
+    }
+}
+
+void TImage::LoadPicture(const QString &source)
+{
+    FSource = source;
+    // The same picture file serves several controls: read it once.
+    QPixmap picture;
+    if (!QPixmapCache::find(source, &picture)) {
+        picture.load(source);
+        QPixmapCache::insert(source, picture);
+    }
+    SetPicture(picture);
+}
+
+void TImage::AssignPicture(const TImage &other)
+{
+    FSource = other.FSource;
+    SetPicture(other.FPicture.copy());
+}
+
+void TImage::SetPicture(QPixmap picture)
+{
+    FPicture = std::move(picture);
+    FitToPicture();
+    update();
+}
+
+void TImage::SetStretch(bool stretch)
+{
+    FStretch = stretch;
+    update();
+}
+
+void TImage::SetAutoSize(bool autoSize)
+{
+    FAutoSize = autoSize;
+    FitToPicture();
+}
+
+void TImage::FitToPicture()
+{
+    if (FAutoSize && !FPicture.isNull())
+        resize(FPicture.size());
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (FPicture.isNull())
+        return;
+    QPainter painter(this);
+    if (FStretch)
+        painter.drawPixmap(rect(), FPicture);
+    else
+        painter.drawPixmap(0, 0, FPicture);
+}
+
+void TImage::StayUnderWindowedControls()
+{
+    // Siblings are listed bottom to top; go just under the lowest one that is a
+    // window of its own (anything but a picture or a label).
+    for (QObject *sibling : parentWidget()->children()) {
+        auto *widget = qobject_cast<QWidget *>(sibling);
+        if (widget && widget != this && !qobject_cast<TImage *>(widget)
+            && !qobject_cast<QLabel *>(widget)) {
+            stackUnder(widget);
+            return;
+        }
+    }
+}
