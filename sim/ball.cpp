@@ -1,0 +1,85 @@
+#include "sim/ball.h"
+
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/round_to_pixel.h"
+#include "platform/timer.h"
+#include "sim/wrapping.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::uint32_t TickInterval = 50;
+constexpr std::int32_t FieldWidth = 300;
+constexpr std::int32_t FieldHeight = 200;
+constexpr long double Pi = 3.141592653589793238462643383279502884L;
+
+} // namespace
+
+TPalla::TPalla(TForm &Form, const TImage &Modello)
+{
+    Form.SetColor(clWhite);
+    FImmagine = std::make_unique<TImage>(&Form);
+    FImmagine->AssignPicture(Modello);
+    FImmagine->SetTop(10);
+    FImmagine->SetLeft(10);
+    FImmagine->SetHeight(15);
+    FImmagine->SetWidth(15);
+}
+
+TPalla::~TPalla() = default;
+
+void TPalla::Destroy(std::unique_ptr<TPalla> Palla, TForm &Form)
+{
+    Form.SetColor(clBlue);
+    Palla.reset();
+}
+
+void TPalla::Sposta(std::int32_t DX, std::int32_t DY)
+{
+    FImmagine->SetTop(WrappingAdd(FImmagine->Top(), DY));
+    FImmagine->SetLeft(WrappingAdd(FImmagine->Left(), DX));
+}
+
+void TPalla::Avvia()
+{
+    FInMoto = true;
+    FTimer.reset();
+    FTimer = std::make_unique<TTimer>();
+    FTimer->SetInterval(TickInterval);
+    Muovi(nullptr);
+}
+
+void TPalla::Muovi(QObject *)
+{
+    const std::int32_t S = FVettore.GetIntensita();
+    const std::int32_t A = FVettore.GetAngolo();
+    const std::uint32_t Interval = FTimer->Interval();
+
+    // The time per tick is the interval, not a measured one.
+    const long double Passo = S * (Interval / 1000.0L);
+    const long double Radianti = (A * Pi) / 180;
+    const std::int32_t DX = RoundToPixel(Passo * std::cos(Radianti));
+    const std::int32_t DY = RoundToPixel(Passo * std::sin(Radianti));
+
+    // The field's edges are tested on the picture's top-left corner only.
+    const std::int32_t Top = WrappingAdd(FImmagine->Top(), DY);
+    if (Top >= FieldHeight || Top <= 0)
+        FVettore.SetAngolo(WrappingSub(360, A));
+    const std::int32_t Left = WrappingAdd(FImmagine->Left(), DX);
+    if (Left >= FieldWidth || Left <= 0)
+        FVettore.SetAngolo(WrappingSub(360, WrappingSub(FVettore.GetAngolo(), 180)));
+
+    const std::int64_t Perdita = std::int64_t{FSmorzamento} * Interval;
+    const std::int32_t D = RoundToPixel(Perdita / 1000.0L);
+    FVettore.SetIntensita(WrappingSub(FVettore.GetIntensita(), D));
+
+    if (FVettore.GetIntensita() <= 0 && FInMoto) {
+        FInMoto = false;
+    } else if (FInMoto) {
+        // The step taken is the one computed before any bounce.
+        Sposta(DX, DY);
+        FTimer->SetOnTimer([this](QObject *Sender) { Muovi(Sender); });
+    }
+}
