@@ -1,0 +1,166 @@
+#include "platform/image.h"
+#include "sim/ball.h"
+#include "ui/main_window.h"
+#include "ui/window_placement.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MainWindow, OpensAsLaidOutWithTheBallStillAtTenTen)
+{
+    TForm1 window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(window.size(), QSize(688, 540));
+    EXPECT_EQ(window.Color(), clInactiveBorder);
+
+    const TPalla &palla = *window.GetPalla();
+    EXPECT_EQ(palla.GetImmagine().geometry(), QRect(10, 10, 15, 15));
+    EXPECT_EQ(palla.GetVettore().GetIntensita(), 0);
+    EXPECT_EQ(palla.GetVettore().GetAngolo(), 0);
+    EXPECT_EQ(palla.GetSmorzamento(), 0);
+    EXPECT_FALSE(palla.InMoto());
+
+    auto *template_ = window.findChild<TImage *>(QStringLiteral("Image1"));
+    ASSERT_NE(template_, nullptr);
+    EXPECT_TRUE(template_->isHidden());
+    EXPECT_EQ(template_->geometry(), QRect(496, 0, 15, 15));
+
+    const QStringList edits{"150", "20", "0"};
+    for (int i = 0; i < 3; ++i) {
+        auto *edit = window.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), edits[i]);
+    }
+}
+
+TEST(MainWindow, TabsThroughThePadThenTheEditBoxesThenImposta)
+{
+    TForm1 window;
+    const QStringList order{"Button1", "Button2", "Button3", "Button4", "Button5",
+                            "Button6", "Button7", "Button8", "Button9", "Edit1",
+                            "Edit2",   "Edit3",   "Button10"};
+    QWidget *widget = window.findChild<QWidget *>(order.front());
+    for (const QString &next : order.mid(1)) {
+        widget = widget->nextInFocusChain();
+        EXPECT_EQ(widget->objectName(), next);
+    }
+}
+
+TEST(MainWindow, LabelsShowTheirWholeCaptionFromTheirLaidOutPlace)
+{
+    TForm1 window;
+    const QList<QLabel *> labels = window.findChildren<QLabel *>();
+    ASSERT_EQ(labels.size(), 8);
+    for (const QLabel *label : labels) {
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+            << label->text().toStdString();
+        EXPECT_EQ(label->font().pointSize(), 8);
+    }
+    auto *smorzamento = window.findChild<QLabel *>(QStringLiteral("Label3"));
+    EXPECT_EQ(smorzamento->pos(), QPoint(432, 480));
+    EXPECT_EQ(smorzamento->text(), QStringLiteral("Smorzamento"));
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Intensit\u00e0"));
+}
+
+struct Placement
+{
+    QPoint wanted;
+    QSize size;
+    QRect available;
+    QPoint placed;
+};
+
+void PrintTo(const Placement &p, std::ostream *out)
+{
+    *out << "size " << p.size.width() << "x" << p.size.height() << " on " << p.available.width()
+         << "x" << p.available.height() << " at " << p.available.x() << "," << p.available.y();
+}
+
+class WindowPlacement : public ::testing::TestWithParam<Placement>
+{};
+
+TEST_P(WindowPlacement, KeepsTheWholeWindowOnTheScreen)
+{
+    const Placement &p = GetParam();
+    EXPECT_EQ(NearestFittingPosition(p.wanted, p.size, p.available), p.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WindowPlacement,
+    ::testing::Values(
+        Placement{{1282, 158}, {700, 580}, {0, 0, 1920, 1080}, {1220, 158}},
+        Placement{{1282, 158}, {600, 500}, {0, 0, 1920, 1080}, {1282, 158}},
+        Placement{{1282, 158}, {688, 540}, {0, 0, 800, 600}, {112, 60}},
+        Placement{{1282, 158}, {688, 540}, {1920, 0, 1920, 1080}, {1920, 158}},
+        Placement{{-50, -20}, {688, 540}, {0, 30, 1920, 1050}, {0, 30}},
+        Placement{{1282, 158}, {688, 540}, {0, 0, 640, 480}, {0, 0}}));
+
+TEST(MainWindow, OpensWhollyOnTheScreen)
+{
+    TForm1 window;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry()) || available.width() < 688
+                || available.height() < 540);
+    if (available.contains(QRect(TForm1::LaidOutPosition, window.frameGeometry().size()))) {
+        EXPECT_EQ(window.pos(), TForm1::LaidOutPosition);
+    }
+}
+
+// What the window shows, read off a grab of it.
+class Rendering : public ::testing::Test
+{
+protected:
+    QColor PixelAt(int x, int y) { return window.grab().toImage().pixelColor(x, y); }
+    TPalla &Palla() { return *window.GetPalla(); }
+
+    TForm1 window;
+};
+
+TEST_F(Rendering, ShowsTheFaceAtTenTenTheWallsAndNothingWhereTheTemplateLies)
+{
+    const QColor background = QColor::fromRgb(clInactiveBorder);
+    EXPECT_EQ(PixelAt(10, 10), QColor(Qt::white)); // the face's corner
+    EXPECT_EQ(PixelAt(17, 17), QColor(Qt::yellow));
+    EXPECT_EQ(PixelAt(10, 17), QColor(Qt::black)); // its outline
+    EXPECT_EQ(PixelAt(503, 7), background);
+    EXPECT_EQ(PixelAt(5, 5), background);
+    for (const QPoint wall : {QPoint(153, 120), QPoint(225, 120), QPoint(190, 95), QPoint(190, 150)})
+        EXPECT_EQ(PixelAt(wall.x(), wall.y()), QColor(Qt::black));
+}
+
+TEST_F(Rendering, DrawsTheBallOverLabelsAndTemplatesButUnderButtonsAndWalls)
+{
+    Palla().Sposta(110, 110); // over the "Left" caption at (120, 120)
+    EXPECT_EQ(PixelAt(127, 127), QColor(Qt::yellow));
+
+    Palla().Sposta(26, -24); // at (146, 96), under the "Left" wall
+    EXPECT_EQ(PixelAt(153, 103), QColor(Qt::black));
+
+    Palla().Sposta(368, 412); // beneath "Imposta"
+    const QRect button = window.findChild<QPushButton *>(QStringLiteral("Button10"))->geometry();
+    ASSERT_TRUE(button.contains(QPoint(521, 515)));
+    EXPECT_NE(PixelAt(521, 515), QColor(Qt::yellow));
+}
+
+TEST(MainWindow, ClosingItWithTheBallAndWallsRunningLeavesNoTickBehind)
+{
+    auto window = std::make_unique<TForm1>();
+    window->show();
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button9")),
+                      Qt::LeftButton);
+    QTest::qWait(120);
+    window.reset();
+    QTest::qWait(150); // a tick or check reaching what is gone would be a use after free
+    SUCCEED();
+}
+
+} // namespace
