@@ -2,7 +2,7 @@
 
 #include "platform/exceptions.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -34,7 +34,9 @@ void ShowException(const std::exception_ptr &error) noexcept
         QString message = MessageOf(error);
         if (!message.endsWith(u'.'))
             message += u'.';
-        QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok);
+        // Over the window the user was working in, so it is seen where the error happened.
+        QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok,
+                        QApplication::activeWindow());
         // The message quotes what the user typed: it must never be read as markup.
         box.setTextFormat(Qt::PlainText);
         box.exec();
