@@ -13,7 +13,7 @@ build: deps
 	@cmake --build --preset default
 
 run: build
-	./build/palla
+	@./build/palla
 
 test: build
 	ctest --preset default
