@@ -1,0 +1,25 @@
+#include "ui/program_icon.h"
+
+#include <QDirIterator>
+#include <QGuiApplication>
+
+QString ApplicationId()
+{
+    return QStringLiteral("io.github.palla.Palla");
+}
+
+QIcon ProgramIcon()
+{
+    // One drawing per size: a small icon scaled down from a large one would blur its outline.
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icon"), {QStringLiteral("palla-*.png")});
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}
+
+void PresentToDesktop()
+{
+    QGuiApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(ApplicationId());
+}
