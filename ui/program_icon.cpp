@@ -3,11 +3,6 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 
-QString ApplicationId()
-{
-    return QStringLiteral("io.github.palla.Palla");
-}
-
 QIcon ProgramIcon()
 {
     // One drawing per size: a small icon scaled down from a large one would blur its outline.
@@ -21,5 +16,7 @@ QIcon ProgramIcon()
 void PresentToDesktop()
 {
     QGuiApplication::setWindowIcon(ProgramIcon());
-    QGuiApplication::setDesktopFileName(ApplicationId());
+    // The name of the installed desktop entry, which its icon and AppStream metadata share
+    // (see desktop/).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.palla.Palla"));
 }

@@ -1,11 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QString>
-
-// The name the desktop knows the program by: its menu entry, its icon and its AppStream
-// metadata are installed under it.
-QString ApplicationId();
 
 // The ball's smiling face, at every size it is drawn at.
 QIcon ProgramIcon();
