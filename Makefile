@@ -1,7 +1,7 @@
 # Quick start: `make run` starts the program, `make test` runs the tests.
 # Both install what is missing first (Debian packages, through apt-get).
 
-.PHONY: all deps build run test screenshot format clean
+.PHONY: all deps build run test package check-package screenshot format clean
 
 all: build
 
@@ -17,6 +17,16 @@ run: build
 
 test: build
 	ctest --preset default
+
+# Builds build/palla_<version>_<architecture>.deb, installing to /usr.
+package: build
+	@tools/install-deps packaging
+	@cmake --build --preset default --target package
+
+# Builds the .deb afresh, validates its desktop entry and AppStream metadata, unpacks it into
+# a scratch folder and starts the program from there.
+check-package:
+	@tools/check-package
 
 # Redraws docs/screenshot.png from the real window, without a display.
 screenshot: build

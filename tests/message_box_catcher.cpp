@@ -15,7 +15,7 @@ void MessageBoxCatcher::Answer()
     if (!box)
         return;
     FSeen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                     box->textFormat()});
+                     box->textFormat(), box->windowIcon()});
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->click();
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -17,6 +18,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         Qt::TextFormat format;
+        QIcon windowIcon; // what the title bar and the task bar show
     };
 
     MessageBoxCatcher();

@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/program_icon.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    PresentToDesktop();
     TForm1 Form1;
     Form1.show();
     return application.exec();
