@@ -96,13 +96,12 @@ TEST_P(WindowPlacement, KeepsTheWholeWindowOnTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, WindowPlacement,
-    ::testing::Values(
-        Placement{{1282, 158}, {700, 580}, {0, 0, 1920, 1080}, {1220, 158}},
-        Placement{{1282, 158}, {600, 500}, {0, 0, 1920, 1080}, {1282, 158}},
-        Placement{{1282, 158}, {688, 540}, {0, 0, 800, 600}, {112, 60}},
-        Placement{{1282, 158}, {688, 540}, {1920, 0, 1920, 1080}, {1920, 158}},
-        Placement{{-50, -20}, {688, 540}, {0, 30, 1920, 1050}, {0, 30}},
-        Placement{{1282, 158}, {688, 540}, {0, 0, 640, 480}, {0, 0}}));
+    ::testing::Values(Placement{{1282, 158}, {700, 580}, {0, 0, 1920, 1080}, {1220, 158}},
+                      Placement{{1282, 158}, {600, 500}, {0, 0, 1920, 1080}, {1282, 158}},
+                      Placement{{1282, 158}, {688, 540}, {0, 0, 800, 600}, {112, 60}},
+                      Placement{{1282, 158}, {688, 540}, {1920, 0, 1920, 1080}, {1920, 158}},
+                      Placement{{-50, -20}, {688, 540}, {0, 30, 1920, 1050}, {0, 30}},
+                      Placement{{1282, 158}, {688, 540}, {0, 0, 640, 480}, {0, 0}}));
 
 TEST(MainWindow, OpensWhollyOnTheScreen)
 {
@@ -133,7 +132,8 @@ TEST_F(Rendering, ShowsTheFaceAtTenTenTheWallsAndNothingWhereTheTemplateLies)
     EXPECT_EQ(PixelAt(10, 17), QColor(Qt::black)); // its outline
     EXPECT_EQ(PixelAt(503, 7), background);
     EXPECT_EQ(PixelAt(5, 5), background);
-    for (const QPoint wall : {QPoint(153, 120), QPoint(225, 120), QPoint(190, 95), QPoint(190, 150)})
+    for (const QPoint wall :
+         {QPoint(153, 120), QPoint(225, 120), QPoint(190, 95), QPoint(190, 150)})
         EXPECT_EQ(PixelAt(wall.x(), wall.y()), QColor(Qt::black));
 }
 
@@ -155,8 +155,7 @@ TEST(MainWindow, ClosingItWithTheBallAndWallsRunningLeavesNoTickBehind)
 {
     auto window = std::make_unique<TForm1>();
     window->show();
-    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button9")),
-                      Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button9")), Qt::LeftButton);
     QTest::qWait(120);
     window.reset();
     QTest::qWait(150); // a tick or check reaching what is gone would be a use after free

@@ -14,8 +14,8 @@ void MessageBoxCatcher::Answer()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box)
         return;
-    FSeen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                     box->textFormat()});
+    FSeen.push_back(
+        {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat()});
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         ok->click();
     else
