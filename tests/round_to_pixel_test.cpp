@@ -67,4 +67,24 @@ TEST(Rounding, RejectsWholeNumbersBeyond32Bits)
         EXPECT_THROW(RoundToPixel(value), EConvertError) << static_cast<double>(value);
 }
 
+TEST(Rounding, NamesAValueBeyond32BitsByItsEighteenSignificantDigits)
+{
+    const auto message = [](long double value) {
+        try {
+            RoundToPixel(value);
+        } catch (const EConvertError &error) {
+            return error.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(message(-2147483649.0L),
+              QStringLiteral("'-2147483649' is not a valid integer value"));
+    EXPECT_EQ(message(1234567890123456789012.0L),
+              QStringLiteral("'1234567890123456790000' is not a valid integer value"));
+    EXPECT_EQ(message(-1e18L),
+              QStringLiteral("'-1000000000000000000' is not a valid integer value"));
+    EXPECT_EQ(message(-std::numeric_limits<long double>::infinity()),
+              QStringLiteral("' -INF' is not a valid integer value"));
+}
+
 } // namespace
