@@ -1,7 +1,7 @@
 # Quick start: `make run` starts the program, `make test` runs the tests.
 # Both install what is missing first (Debian packages, through apt-get).
 
-.PHONY: all deps build run test screenshot format clean
+.PHONY: all deps build run test sanitize screenshot format clean
 
 all: build
 
@@ -17,6 +17,13 @@ run: build
 
 test: build
 	ctest --preset default
+
+# The whole suite built with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer;
+# the first report stops the test that made it.
+sanitize: deps
+	@test -f build-sanitize/build.ninja || cmake --preset sanitize
+	@cmake --build --preset sanitize
+	ctest --preset sanitize
 
 # Redraws docs/screenshot.png from the real window, without a display.
 screenshot: build
