@@ -1,7 +1,7 @@
 # Quick start: `make run` starts the program, `make test` runs the tests.
 # Both install what is missing first (Debian packages, through apt-get).
 
-.PHONY: all deps build run test sanitize screenshot format clean
+.PHONY: all deps build run test sanitize fuzz screenshot format clean
 
 all: build
 
@@ -24,6 +24,11 @@ sanitize: deps
 	@test -f build-sanitize/build.ninja || cmake --preset sanitize
 	@cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# The conversions under libFuzzer against their second readings, 60 s each (FUZZ_SECONDS).
+# Installs clang when missing, and skips when it cannot.
+fuzz:
+	@tools/fuzz
 
 # Redraws docs/screenshot.png from the real window, without a display.
 screenshot: build

@@ -1,0 +1,40 @@
+// The rounding against the same rule worked on exact decimal text, for every finite long
+// double below 1e16 in magnitude. The input's first bytes are the value's bits.
+#include "platform/exceptions.h"
+#include "platform/round_to_pixel.h"
+#include "tests/models/round_to_pixel_model.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    long double value = 0;
+    constexpr std::size_t Bits = 10; // sign, exponent and 64-bit mantissa of the x87 format
+    if (size < Bits)
+        return 0;
+    std::memcpy(&value, data, Bits);
+    // Some bit patterns are no number at all in that format; those and the values past
+    // the rounding's range are left out.
+    const int kind = std::fpclassify(value);
+    if ((kind != FP_ZERO && kind != FP_NORMAL && kind != FP_SUBNORMAL) || !(std::fabs(value) < 1e16L))
+        return 0;
+    ConversionOutcome actual;
+    try {
+        actual.value = RoundToPixel(value);
+    } catch (const EConvertError &error) {
+        actual.error = error.Message();
+    }
+    const ConversionOutcome expected = RoundToPixelModel(value);
+    if (actual != expected) {
+        std::fprintf(stderr, "%.25Lg: program %s, exact decimals %s\n", value,
+                     actual.value ? qPrintable(QString::number(*actual.value))
+                                  : qPrintable(actual.error),
+                     expected.value ? qPrintable(QString::number(*expected.value))
+                                    : qPrintable(expected.error));
+        std::abort();
+    }
+    return 0;
+}

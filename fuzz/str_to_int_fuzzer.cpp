@@ -1,0 +1,30 @@
+// The text-to-integer conversion against a second reading of its grammar: same value, or
+// the same error with the same message, for every text. The input is taken as UTF-8.
+#include "platform/exceptions.h"
+#include "platform/str_to_int.h"
+#include "tests/models/str_to_int_model.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text
+        = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    ConversionOutcome actual;
+    try {
+        actual.value = StrToInt(text);
+    } catch (const EConvertError &error) {
+        actual.error = error.Message();
+    }
+    const ConversionOutcome expected = StrToIntModel(text);
+    if (actual != expected) {
+        std::fprintf(stderr, "\"%s\": program %s, grammar %s\n", qPrintable(text),
+                     actual.value ? qPrintable(QString::number(*actual.value))
+                                  : qPrintable(actual.error),
+                     expected.value ? qPrintable(QString::number(*expected.value))
+                                    : qPrintable(expected.error));
+        std::abort();
+    }
+    return 0;
+}
