@@ -1,7 +1,7 @@
 # Quick start: `make run` starts the program, `make test` runs the tests.
 # Both install what is missing first (Debian packages, through apt-get).
 
-.PHONY: all deps build run test sanitize fuzz screenshot format clean
+.PHONY: all deps build run test sanitize soak fuzz screenshot format clean
 
 all: build
 
@@ -24,6 +24,10 @@ sanitize: deps
 	@test -f build-sanitize/build.ninja || cmake --preset sanitize
 	@cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# 10,000 commands on the real window; fails when memory grows by 1 % or more.
+soak: build
+	./build/bench/palla_soak
 
 # The conversions under libFuzzer against their second readings, 60 s each (FUZZ_SECONDS).
 # Installs clang when missing, and skips when it cannot.
