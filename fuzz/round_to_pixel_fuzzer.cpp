@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Some bit patterns are no number at all in that format; those and the values past
     // the rounding's range are left out.
     const int kind = std::fpclassify(value);
-    if ((kind != FP_ZERO && kind != FP_NORMAL && kind != FP_SUBNORMAL) || !(std::fabs(value) < 1e16L))
+    if ((kind != FP_ZERO && kind != FP_NORMAL && kind != FP_SUBNORMAL)
+        || !(std::fabs(value) < 1e16L))
         return 0;
     ConversionOutcome actual;
     try {
