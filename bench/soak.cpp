@@ -11,8 +11,9 @@
 
 #include <malloc.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
+#include <iomanip>
+#include <iostream>
 
 namespace {
 
@@ -53,8 +54,10 @@ void QuietAboutSizeHints(QtMsgType type, const QMessageLogContext &context, cons
 bool Report(const char *what, double before, double after)
 {
     const double change = (after - before) / before;
-    std::printf("%-13s after warm-up %10.0f B, at the end %10.0f B, change %+.3f %%\n", what,
-                before, after, change * 100);
+    std::cout << std::left << std::setw(13) << what << std::right << std::fixed
+              << std::setprecision(0) << " after warm-up " << std::setw(10) << before
+              << " B, at the end " << std::setw(10) << after << " B, change " << std::showpos
+              << std::setprecision(3) << change * 100 << std::noshowpos << " %\n";
     return std::abs(change) < Tolerance;
 }
 
@@ -73,7 +76,7 @@ int main(int argc, char *argv[])
 
     SoakCommands soak(window, 2);
     if (!soak.Run(WarmUp)) {
-        std::printf("soak: warm-up failed: %s\n", qPrintable(soak.Problem()));
+        std::cout << "soak: warm-up failed: " << soak.Problem().toStdString() << '\n';
         return 1;
     }
     const int errorsBefore = soak.ErrorsShown();
@@ -81,20 +84,20 @@ int main(int argc, char *argv[])
     const double heapBefore = HeapInUse(), residentBefore = Resident();
 
     if (!soak.Run(Commands)) {
-        std::printf("soak: failed after %d commands: %s\n", soak.Commands(),
-                    qPrintable(soak.Problem()));
+        std::cout << "soak: failed after " << soak.Commands()
+                  << " commands: " << soak.Problem().toStdString() << '\n';
         return 1;
     }
     malloc_trim(0);
     const double heapAfter = HeapInUse(), residentAfter = Resident();
 
-    std::printf("soak: %d commands after a warm-up of %d, with %d bad texts, each shown in "
-                "an error box and answered\n",
-                soak.Commands() - WarmUp, WarmUp, soak.ErrorsShown() - errorsBefore);
+    std::cout << "soak: " << soak.Commands() - WarmUp << " commands after a warm-up of " << WarmUp
+              << ", with " << soak.ErrorsShown() - errorsBefore
+              << " bad texts, each shown in an error box and answered\n";
     const bool heapKept = Report("heap in use", heapBefore, heapAfter);
     const bool residentKept = Report("resident set", residentBefore, residentAfter);
     if (!heapKept || !residentKept) {
-        std::printf("soak: memory changed by 1 %% or more\n");
+        std::cout << "soak: memory changed by 1 % or more\n";
         return 1;
     }
     return 0;

@@ -5,9 +5,20 @@
 #include "tests/models/round_to_pixel_model.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iomanip>
+#include <iostream>
+#include <string>
+
+namespace {
+
+std::string Described(const ConversionOutcome &outcome)
+{
+    return outcome.value ? std::to_string(*outcome.value) : outcome.error.toStdString();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -30,11 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const ConversionOutcome expected = RoundToPixelModel(value);
     if (actual != expected) {
-        std::fprintf(stderr, "%.25Lg: program %s, exact decimals %s\n", value,
-                     actual.value ? qPrintable(QString::number(*actual.value))
-                                  : qPrintable(actual.error),
-                     expected.value ? qPrintable(QString::number(*expected.value))
-                                    : qPrintable(expected.error));
+        std::cerr << std::setprecision(25) << value << ": program " << Described(actual)
+                  << ", exact decimals " << Described(expected) << '\n';
         std::abort();
     }
     return 0;

@@ -4,13 +4,22 @@
 #include "platform/str_to_int.h"
 #include "tests/models/str_to_int_model.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+std::string Described(const ConversionOutcome &outcome)
+{
+    return outcome.value ? std::to_string(*outcome.value) : outcome.error.toStdString();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text
-        = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QString text = QString::fromUtf8(QByteArrayView(data, static_cast<qsizetype>(size)));
     ConversionOutcome actual;
     try {
         actual.value = StrToInt(text);
@@ -19,11 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const ConversionOutcome expected = StrToIntModel(text);
     if (actual != expected) {
-        std::fprintf(stderr, "\"%s\": program %s, grammar %s\n", qPrintable(text),
-                     actual.value ? qPrintable(QString::number(*actual.value))
-                                  : qPrintable(actual.error),
-                     expected.value ? qPrintable(QString::number(*expected.value))
-                                    : qPrintable(expected.error));
+        std::cerr << "\"" << text.toStdString() << "\""
+                  << ": program " << Described(actual) << ", grammar " << Described(expected)
+                  << '\n';
         std::abort();
     }
     return 0;

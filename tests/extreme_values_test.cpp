@@ -44,10 +44,11 @@ protected:
                                        QRect(154, 88, 71, 17), QRect(154, 143, 71, 18)};
         const std::array<const char *, 4> sides{"Right", "Left", "Top", "Bottom"};
         for (std::size_t i = 0; i < box.size(); ++i) {
-            templates[i].LoadPicture(QStringLiteral(":/wall.bmp"));
-            templates[i].setGeometry(box[i]);
-            walls[i]
-                = std::make_unique<TMuro>(form, palla, templates[i], QString::fromLatin1(sides[i]));
+            TImage &modello = templates.at(i);
+            modello.LoadPicture(QStringLiteral(":/wall.bmp"));
+            modello.setGeometry(box.at(i));
+            walls.at(i)
+                = std::make_unique<TMuro>(form, palla, modello, QString::fromLatin1(sides.at(i)));
         }
     }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -66,7 +67,8 @@ private:
     // A value up to a few thousand units in the last place either side.
     long double Near(long double value)
     {
-        const long double toward = Pick(2) ? INFINITY : -INFINITY;
+        const long double toward
+            = (Pick(2) ? 1 : -1) * std::numeric_limits<long double>::infinity();
         for (std::int64_t steps = Pick(3) == 0 ? 0 : Between(1, 1 << Pick(12)); steps > 0; --steps)
             value = std::nextafter(value, toward);
         return value;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+// Misbehaving is this program's whole purpose, so the static checks leave it alone.
+// NOLINTBEGIN
 int main(int argc, char *argv[])
 {
     if (argc != 2)
@@ -27,3 +29,4 @@ int main(int argc, char *argv[])
     std::puts("carried on");
     return 0;
 }
+// NOLINTEND

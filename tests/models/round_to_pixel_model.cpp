@@ -1,8 +1,8 @@
 #include "tests/models/round_to_pixel_model.h"
 
-#include <array>
 #include <cmath>
-#include <cstdio>
+#include <iomanip>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -20,13 +20,13 @@ void Increment(std::string &digits)
     digits.insert(digits.begin(), '1');
 }
 
-// glibc prints a long double's exact binary value in decimal; 160 places hold every
-// digit of any value that does not round to 0 at the 17th place.
+// glibc, under libstdc++'s streams, prints a long double's exact binary value in decimal;
+// 160 places hold every digit of any value that does not round to 0 at the 17th place.
 std::string ExactDecimal(long double magnitude)
 {
-    std::array<char, 512> buffer{};
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%.160Lf", magnitude);
-    return {buffer.data(), static_cast<std::size_t>(length)};
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(160) << magnitude;
+    return out.str();
 }
 
 } // namespace
