@@ -1,7 +1,7 @@
 # Quick start: `make run` starts the program, `make test` runs the tests.
 # Both install what is missing first (Debian packages, through apt-get).
 
-.PHONY: all deps build run test sanitize soak fuzz screenshot format clean
+.PHONY: all deps build run test sanitize soak fuzz screenshot format format-check lint clean
 
 all: build
 
@@ -40,6 +40,13 @@ screenshot: build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check: deps
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
+
+# clang-tidy with the checks in .clang-tidy, over the program's own sources.
+lint: build
+	tools/lint
 
 clean:
 	rm -rf build build-*
