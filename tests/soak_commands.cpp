@@ -99,7 +99,7 @@ QString SoakCommands::TypeTexts()
     const int badAt = Pick(2) ? Pick(3) : -1;
     QString bad;
     for (int i = 0; i < 3; ++i) {
-        QString text = good[static_cast<std::size_t>(i)];
+        QString text = good.at(static_cast<std::size_t>(i));
         if (i == badAt)
             bad = text = BadText();
         FWindow.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1))->setText(text);
@@ -127,5 +127,5 @@ QString SoakCommands::BadText()
     static const std::array<const char16_t *, 12> texts{
         u"abc", u"",         u"200 ",    u"\t5", u"2147483648", u"$100000000",
         u"1.5", u"<b>x</b>", u"\u20ac9", u"0x",  u"+-1",        u"-$5"};
-    return QString::fromUtf16(texts[static_cast<std::size_t>(Pick(texts.size()))]);
+    return QString::fromUtf16(texts.at(static_cast<std::size_t>(Pick(texts.size()))));
 }

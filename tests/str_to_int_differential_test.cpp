@@ -66,7 +66,7 @@ private:
             u"\u00e8", u"\u20ac", u"e",  u"\u0663", u"\uff11", u"\U0001F600", u"\n"};
         QString text;
         for (int count = Pick(12) + 1; count > 0; --count)
-            text += QString::fromUtf16(pieces[static_cast<std::size_t>(Pick(pieces.size()))]);
+            text += QString::fromUtf16(pieces.at(static_cast<std::size_t>(Pick(pieces.size()))));
         return text;
     }
 
@@ -86,7 +86,7 @@ private:
         static const std::array<std::int64_t, 6> bounds{
             2147483647LL, -2147483648LL, 4294967295LL, 4294967296LL, 0, -1};
         const std::int64_t value
-            = bounds[static_cast<std::size_t>(Pick(bounds.size()))] + Between(-3, 3);
+            = bounds.at(static_cast<std::size_t>(Pick(bounds.size()))) + Between(-3, 3);
         if (OneIn(2))
             return QString::number(value);
         QString hex = QString::number(static_cast<std::uint64_t>(value) & 0x1FFFFFFFFULL, 16);
@@ -101,7 +101,7 @@ private:
                                                           "x", "X", "0x", "-$"};
         QString text = QString(OneIn(2) ? 0 : Pick(4), u' ');
         if (!number.startsWith(u'-'))
-            text += QLatin1String(prefixes[static_cast<std::size_t>(Pick(prefixes.size()))]);
+            text += QLatin1String(prefixes.at(static_cast<std::size_t>(Pick(prefixes.size()))));
         if (OneIn(3))
             number = QString(Pick(12), u'0') + number;
         text += number;
