@@ -1,7 +1,8 @@
 # Quick start: `make run` starts the program, `make test` runs the tests.
 # Both install what is missing first (Debian packages, through apt-get).
 
-.PHONY: all deps build run test package check-package screenshot format clean
+.PHONY: all deps build run test sanitize soak fuzz package check-package screenshot format \
+	format-check lint clean
 
 all: build
 
@@ -17,6 +18,22 @@ run: build
 
 test: build
 	ctest --preset default
+
+# The whole suite built with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer;
+# the first report stops the test that made it.
+sanitize: deps
+	@test -f build-sanitize/build.ninja || cmake --preset sanitize
+	@cmake --build --preset sanitize
+	ctest --preset sanitize
+
+# 10,000 commands on the real window; fails when memory grows by 1 % or more.
+soak: build
+	./build/bench/palla_soak
+
+# The conversions under libFuzzer against their second readings, 60 s each (FUZZ_SECONDS).
+# Installs clang when missing, and skips when it cannot.
+fuzz:
+	@tools/fuzz
 
 # Builds build/palla_<version>_<architecture>.deb, installing to /usr.
 package: build
@@ -34,6 +51,13 @@ screenshot: build
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check: deps
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
+
+# clang-tidy with the checks in .clang-tidy, over the program's own sources.
+lint: build
+	tools/lint
 
 clean:
 	rm -rf build build-*

@@ -3,7 +3,9 @@
 #include "platform/exceptions.h"
 
 #include <cmath>
-#include <cstdio>
+#include <iomanip>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -56,15 +58,16 @@ QString LargeValueText(bool negative, long double magnitude)
         return QStringLiteral("NAN");
     if (std::isinf(magnitude))
         return QLatin1String(negative ? "-INF" : "INF");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-    QString digits = QString::fromLatin1(buffer, 19).remove(u'.');
-    const int exponent = QString::fromLatin1(buffer + 20).toInt();
-    digits += QString(exponent - 17, u'0');
+    std::ostringstream printed; // d.ddddddddddddddddde+XX
+    printed << std::scientific << std::setprecision(17) << magnitude;
+    const std::string text = printed.str();
+    const std::size_t e = text.find('e');
+    QString digits = QString::fromStdString(text.substr(0, e)).remove(u'.');
+    digits += QString(std::stoi(text.substr(e + 1)) - 17, u'0');
     return negative ? u'-' + digits : digits;
 }
 
-[[noreturn]] void Reject(QString text)
+[[noreturn]] void Reject(const QString &text)
 {
     throw EConvertError(
         QStringLiteral("'%1' is not a valid integer value").arg(text.rightJustified(5, u' ')));

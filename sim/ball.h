@@ -23,6 +23,8 @@ public:
 
     TPalla(const TPalla &) = delete;
     TPalla &operator=(const TPalla &) = delete;
+    TPalla(TPalla &&) = delete;
+    TPalla &operator=(TPalla &&) = delete;
 
     // Turns the window blue and releases the ball, its timer and its picture.
     static void Destroy(std::unique_ptr<TPalla> Palla, TForm &Form);

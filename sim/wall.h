@@ -25,6 +25,8 @@ public:
 
     TMuro(const TMuro &) = delete;
     TMuro &operator=(const TMuro &) = delete;
+    TMuro(TMuro &&) = delete;
+    TMuro &operator=(TMuro &&) = delete;
 
     // Checks once at once; while Attivo, checks again every 50 ms.
     void Avvia(bool Attivo);

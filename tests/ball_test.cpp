@@ -73,13 +73,14 @@ TEST_P(FirstStep, IsTakenInsideTheLaunchItself)
     EXPECT_TRUE(palla->InMoto());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, FirstStep,
-    ::testing::Values(Step{150, 0, {8, 0}}, Step{150, 90, {0, 8}}, Step{150, 180, {-8, 0}},
-                      Step{150, 270, {0, -8}}, Step{150, 45, {5, 5}}, Step{150, 135, {-5, 5}},
-                      Step{150, 225, {-5, -5}}, Step{150, 315, {5, -5}}, Step{150, 20, {7, 3}},
-                      Step{150, 380, {7, 3}}, Step{150, -340, {7, 3}}, Step{10, 0, {1, 0}},
-                      Step{9, 0, {0, 0}}, Step{1, 0, {0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Directions, FirstStep,
+                         ::testing::Values(Step{150, 0, {8, 0}}, Step{150, 90, {0, 8}},
+                                           Step{150, 180, {-8, 0}}, Step{150, 270, {0, -8}},
+                                           Step{150, 45, {5, 5}}, Step{150, 135, {-5, 5}},
+                                           Step{150, 225, {-5, -5}}, Step{150, 315, {5, -5}},
+                                           Step{150, 20, {7, 3}}, Step{150, 380, {7, 3}},
+                                           Step{150, -340, {7, 3}}, Step{10, 0, {1, 0}},
+                                           Step{9, 0, {0, 0}}, Step{1, 0, {0, 0}}));
 
 TEST_F(Ball, WithNoSpeedStopsOnItsFirstTickWithoutMovingAndItsTimerNeverFires)
 {

@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadTexts{u"150", u"x", u"0", u"'x' is not a valid integer value.", 150, 0, 7},
         BadTexts{u"150", u"45", u"", u"'' is not a valid integer value.", 150, 45, 7},
         BadTexts{u"<b>x</b>", u"20", u"0", u"'<b>x</b>' is not a valid integer value.", 0, 0, 7},
-        BadTexts{u"2147483648", u"20", u"0",
-                 u"'2147483648' is not a valid integer value.", 0, 0, 7}));
+        BadTexts{u"2147483648", u"20", u"0", u"'2147483648' is not a valid integer value.", 0, 0,
+                 7}));
 
 TEST_F(ControlPanel, ABadTextLeavesAMovingBallMovingWithTheValuesSetBeforeIt)
 {

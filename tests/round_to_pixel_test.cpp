@@ -38,20 +38,20 @@ TEST_P(Rounding, GoesToTheNearestWholeNumberWithHalvesAwayFromZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, Rounding,
-    ::testing::Values(
-        Case{0.0L, 0}, Case{-0.0L, 0}, Case{0.5L, 1}, Case{-0.5L, -1}, Case{7.5L, 8},
-        Case{-7.5L, -8}, Case{2.5L, 3}, Case{7.49L, 7}, Case{2.565L, 3}, Case{7.048L, 7},
-        Case{1e-30L, 0}, Case{-1e-30L, 0}, Case{-0.4L, 0},
-        Case{std::numeric_limits<long double>::denorm_min(), 0},
-        // a few units in the last place below a half still count as the half
-        Case{Below(7.5L, 1), 8}, Case{Below(-7.5L, 1), -8}, Case{Below(0.5L, 1), 1},
-        Case{Below(7.5L, 5), 8},
-        // further below, they do not
-        Case{Below(7.5L, 100), 7}, Case{Below(0.5L, 1000), 0},
-        // from 10 on, the 18th significant digit decides
-        Case{Below(12.5L, 1), 13}, Case{Below(12.5L, 200), 12}, Case{107374182.35L, 107374182},
-        Case{2147483647.0L, 2147483647}, Case{-2147483648.0L, -2147483647 - 1},
-        Case{2147483646.5L, 2147483647}, Case{9.999999999999999999L, 10}));
+    ::testing::Values(Case{0.0L, 0}, Case{-0.0L, 0}, Case{0.5L, 1}, Case{-0.5L, -1}, Case{7.5L, 8},
+                      Case{-7.5L, -8}, Case{2.5L, 3}, Case{7.49L, 7}, Case{2.565L, 3},
+                      Case{7.048L, 7}, Case{1e-30L, 0}, Case{-1e-30L, 0}, Case{-0.4L, 0},
+                      Case{std::numeric_limits<long double>::denorm_min(), 0},
+                      // a few units in the last place below a half still count as the half
+                      Case{Below(7.5L, 1), 8}, Case{Below(-7.5L, 1), -8}, Case{Below(0.5L, 1), 1},
+                      Case{Below(7.5L, 5), 8},
+                      // further below, they do not
+                      Case{Below(7.5L, 100), 7}, Case{Below(0.5L, 1000), 0},
+                      // from 10 on, the 18th significant digit decides
+                      Case{Below(12.5L, 1), 13}, Case{Below(12.5L, 200), 12},
+                      Case{107374182.35L, 107374182}, Case{2147483647.0L, 2147483647},
+                      Case{-2147483648.0L, -2147483647 - 1}, Case{2147483646.5L, 2147483647},
+                      Case{9.999999999999999999L, 10}));
 
 TEST(Rounding, TheTickStepOfSpeed150IsEightPixels)
 {
@@ -65,6 +65,26 @@ TEST(Rounding, RejectsWholeNumbersBeyond32Bits)
                                     std::numeric_limits<long double>::infinity(),
                                     std::numeric_limits<long double>::quiet_NaN()})
         EXPECT_THROW(RoundToPixel(value), EConvertError) << static_cast<double>(value);
+}
+
+TEST(Rounding, NamesAValueBeyond32BitsByItsEighteenSignificantDigits)
+{
+    const auto message = [](long double value) {
+        try {
+            RoundToPixel(value);
+        } catch (const EConvertError &error) {
+            return error.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(message(-2147483649.0L),
+              QStringLiteral("'-2147483649' is not a valid integer value"));
+    EXPECT_EQ(message(1234567890123456789012.0L),
+              QStringLiteral("'1234567890123456790000' is not a valid integer value"));
+    EXPECT_EQ(message(-1e18L),
+              QStringLiteral("'-1000000000000000000' is not a valid integer value"));
+    EXPECT_EQ(message(-std::numeric_limits<long double>::infinity()),
+              QStringLiteral("' -INF' is not a valid integer value"));
 }
 
 } // namespace

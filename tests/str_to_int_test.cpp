@@ -39,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{u"   200", 200}, Case{u"007", 7}, Case{u"2147483647", 2147483647},
         Case{u"-2147483648", -2147483647 - 1}, Case{u"00000000000000000000042", 42},
         // hexadecimal after $, x, X or 0x
-        Case{u"$5A", 90}, Case{u"x5a", 90}, Case{u"X5A", 90}, Case{u"0x5A", 90},
-        Case{u" $ff", 255}, Case{u"$7FFFFFFF", 2147483647}, Case{u"$80000000", -2147483647 - 1},
-        Case{u"$FFFFFFFF", -1}, Case{u"$000000001", 1}, Case{u"$0", 0},
+        Case{u"$5A", 90}, Case{u"x5a", 90}, Case{u"X5A", 90}, Case{u"0x5A", 90}, Case{u" $ff", 255},
+        Case{u"$7FFFFFFF", 2147483647}, Case{u"$80000000", -2147483647 - 1}, Case{u"$FFFFFFFF", -1},
+        Case{u"$000000001", 1}, Case{u"$0", 0},
         // rejected
         Case{u"", std::nullopt}, Case{u"   ", std::nullopt}, Case{u"abc", std::nullopt},
         Case{u"200 ", std::nullopt}, Case{u"2 0", std::nullopt}, Case{u"\t5", std::nullopt},
@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{u"2147483648", std::nullopt}, Case{u"-2147483649", std::nullopt},
         Case{u"99999999999999999999", std::nullopt}, Case{u"$", std::nullopt},
         Case{u"0x", std::nullopt}, Case{u"0X5", std::nullopt}, Case{u"-$5", std::nullopt},
-        Case{u"+0x5", std::nullopt}, Case{u"$100000000", std::nullopt},
-        Case{u"$5G", std::nullopt}, Case{u"1.5", std::nullopt}, Case{u"1e3", std::nullopt},
-        Case{u"\u0663", std::nullopt}, Case{u"\uff11", std::nullopt}));
+        Case{u"+0x5", std::nullopt}, Case{u"$100000000", std::nullopt}, Case{u"$5G", std::nullopt},
+        Case{u"1.5", std::nullopt}, Case{u"1e3", std::nullopt}, Case{u"\u0663", std::nullopt},
+        Case{u"\uff11", std::nullopt}));
 
 TEST(TextToInteger, NamesTheWholeTextInItsError)
 {

@@ -2,11 +2,16 @@
 
 #include "platform/timer.h"
 
+#include "platform/exceptions.h"
+
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -99,5 +104,55 @@ TEST(Timer, KeepsTickingAfterItsHandlerRaisesAnError)
     ASSERT_FALSE(boxes.seen().empty());
     EXPECT_EQ(boxes.seen().front().text, QStringLiteral("tick failed."));
 }
+
+struct Raised
+{
+    std::function<void()> raise;
+    QString shown;
+};
+
+void PrintTo(const Raised &r, std::ostream *out)
+{
+    *out << r.shown.toStdString();
+}
+
+class ATimerWhoseHandlerRaises : public ::testing::TestWithParam<Raised>
+{};
+
+// Every tick raises, also while the box of an earlier tick is still open; the event loop
+// that runs the timer must see none of it and end only when told to.
+TEST_P(ATimerWhoseHandlerRaises, ShowsEveryErrorAndKeepsTickingWithoutTheEventLoopSeeingIt)
+{
+    MessageBoxCatcher boxes;
+    int calls = 0;
+    TTimer timer;
+    timer.SetInterval(20);
+    timer.SetOnTimer([&](QObject *) {
+        ++calls;
+        GetParam().raise();
+    });
+    QEventLoop loop;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (calls >= 5)
+            loop.exit(0);
+    });
+    watch.start(10);
+    QTimer::singleShot(10000, &loop, [&] { loop.exit(1); });
+    EXPECT_EQ(loop.exec(), 0);
+    timer.SetInterval(0);
+
+    ASSERT_EQ(boxes.seen().size(), static_cast<std::size_t>(calls));
+    for (const MessageBoxCatcher::Seen &box : boxes.seen())
+        EXPECT_EQ(box.text, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ATimerWhoseHandlerRaises,
+    ::testing::Values(
+        Raised{[] { throw EConvertError(QStringLiteral("'abc' is not a valid integer value")); },
+               QStringLiteral("'abc' is not a valid integer value.")},
+        Raised{[] { throw std::logic_error("standard error"); }, QStringLiteral("standard error.")},
+        Raised{[] { throw 42; }, QStringLiteral("Unknown error.")}));
 
 } // namespace

@@ -33,7 +33,7 @@ protected:
     // One wall as the window makes it, not started.
     std::unique_ptr<TMuro> Wall(int index, const QString &side)
     {
-        return std::make_unique<TMuro>(form, palla, templates[index], side);
+        return std::make_unique<TMuro>(form, palla, templates.at(index), side);
     }
     void PlaceBall(int left, int top)
     {

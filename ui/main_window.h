@@ -19,6 +19,7 @@ class TForm1 : public TForm
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
+    Q_DISABLE_COPY_MOVE(TForm1)
 
     // Where the window opens when it fits on the screen there.
     static constexpr QPoint LaidOutPosition{1282, 158};

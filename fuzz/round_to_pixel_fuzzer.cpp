@@ -1,0 +1,49 @@
+// The rounding against the same rule worked on exact decimal text, for every finite long
+// double below 1e16 in magnitude. The input's first bytes are the value's bits.
+#include "platform/exceptions.h"
+#include "platform/round_to_pixel.h"
+#include "tests/models/round_to_pixel_model.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iomanip>
+#include <iostream>
+#include <string>
+
+namespace {
+
+std::string Described(const ConversionOutcome &outcome)
+{
+    return outcome.value ? std::to_string(*outcome.value) : outcome.error.toStdString();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    long double value = 0;
+    constexpr std::size_t Bits = 10; // sign, exponent and 64-bit mantissa of the x87 format
+    if (size < Bits)
+        return 0;
+    std::memcpy(&value, data, Bits);
+    // Some bit patterns are no number at all in that format; those and the values past
+    // the rounding's range are left out.
+    const int kind = std::fpclassify(value);
+    if ((kind != FP_ZERO && kind != FP_NORMAL && kind != FP_SUBNORMAL)
+        || !(std::fabs(value) < 1e16L))
+        return 0;
+    ConversionOutcome actual;
+    try {
+        actual.value = RoundToPixel(value);
+    } catch (const EConvertError &error) {
+        actual.error = error.Message();
+    }
+    const ConversionOutcome expected = RoundToPixelModel(value);
+    if (actual != expected) {
+        std::cerr << std::setprecision(25) << value << ": program " << Described(actual)
+                  << ", exact decimals " << Described(expected) << '\n';
+        std::abort();
+    }
+    return 0;
+}
