@@ -60,7 +60,7 @@ protected:
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    ~PresentedProgram() override
+    void TearDown() override
     {
         QGuiApplication::setWindowIcon({});
         QGuiApplication::setDesktopFileName({});

@@ -4,20 +4,20 @@
 #include <QApplication>
 #include <QTest>
 
-#include <cstdio>
+#include <iostream>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: palla_screenshot FILE.png\n", stderr);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 2) {
+        std::cerr << "usage: palla_screenshot FILE.png\n";
         return 2;
     }
     TForm1 window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)
-        || !window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "palla_screenshot: could not save %s\n", argv[1]);
+    if (!QTest::qWaitForWindowExposed(&window) || !window.grab().save(arguments[1])) {
+        std::cerr << "palla_screenshot: could not save " << arguments[1].toStdString() << '\n';
         return 1;
     }
     return 0;
