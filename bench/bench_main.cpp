@@ -101,7 +101,6 @@ Platform Measure(const std::string &name)
                 name, false);
     }
     for (int round = 0; round < FullRounds; ++round) {
-        std::fprintf(stderr, "\r%s: full run %d/%d       ", name.c_str(), round + 1, FullRounds);
         const bool programFirst = round % 2 == 0;
         RunOnce(programFirst ? p.program : p.floor, programFirst ? "palla_probe" : "palla_floor",
                 name, true);
