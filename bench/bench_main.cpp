@@ -110,7 +110,13 @@ Platform Measure(const std::string &name)
     return p;
 }
 
-double TickCostNs()
+struct TickCost
+{
+    double ownNs = 0;   // the tick's own work, processor time
+    double shownNs = 0; // on a shown window, with the repaint it schedules, elapsed time
+};
+
+TickCost TickCosts()
 {
     std::fprintf(stderr, "the ball's tick, micro-benchmark...\n");
     const ChildRun run
@@ -121,12 +127,20 @@ double TickCostNs()
         throw std::runtime_error("palla_tick_bench failed:\n" + run.errors);
     const QJsonObject report
         = QJsonDocument::fromJson(QByteArray::fromStdString(run.output)).object();
+    TickCost cost{std::nan(""), std::nan("")};
     for (const QJsonValue &b : report[QStringLiteral("benchmarks")].toArray()) {
         const QJsonObject bench = b.toObject();
-        if (bench[QStringLiteral("aggregate_name")].toString() == QStringLiteral("median"))
-            return bench[QStringLiteral("cpu_time")].toDouble();
+        if (bench[QStringLiteral("aggregate_name")].toString() != QStringLiteral("median"))
+            continue;
+        const QString name = bench[QStringLiteral("run_name")].toString();
+        if (name == QStringLiteral("BallTickAndWallChecks"))
+            cost.ownNs = bench[QStringLiteral("cpu_time")].toDouble();
+        else if (name.startsWith(QStringLiteral("BallTickAndWallChecksOnAShownWindow")))
+            cost.shownNs = bench[QStringLiteral("real_time")].toDouble();
     }
-    throw std::runtime_error("palla_tick_bench reported no median");
+    if (std::isnan(cost.ownNs) || std::isnan(cost.shownNs))
+        throw std::runtime_error("palla_tick_bench reported no median");
+    return cost;
 }
 
 std::string FirstLineWith(const char *file, const std::string &key)
@@ -184,7 +198,7 @@ int main()
         std::vector<Platform> results;
         for (const std::string &name : platforms)
             results.push_back(Measure(name));
-        const double tickNs = TickCostNs();
+        const TickCost tick = TickCosts();
         const std::string loadAfter = Load();
 
         std::printf("\npalla against the floor (a bare 688 x 540 Qt Widgets window, same build)\n");
@@ -220,8 +234,10 @@ int main()
             Row("processor moving (% of a core)", p.name, moving, Median(p.floor.movingPct), "%.3f",
                 moving, "<= 1.0", moving <= 1.0);
         }
-        Row("ball tick + 4 wall checks (ns)", "offscreen", tickNs, std::nan(""), "%.0f", tickNs,
-            "<= 1000", tickNs <= 1000);
+        Row("ball tick + 4 wall checks (ns)", "offscreen", tick.ownNs, std::nan(""), "%.0f",
+            tick.ownNs, "<= 1000", tick.ownNs <= 1000);
+        Row("  the same on a shown window (ns)", "offscreen", tick.shownNs, std::nan(""), "%.0f",
+            tick.shownNs, "", true);
 
         const Platform &headless = results.front();
         std::printf("\nbench: startup_ratio=%.3f rss_over_floor_mib=%.2f tick_median_ms=%.2f "
@@ -229,7 +245,8 @@ int main()
                     Median(headless.program.startupMs) / Median(headless.floor.startupMs),
                     Median(headless.program.rssMib) - Median(headless.floor.rssMib),
                     Median(headless.program.tickMedianMs), Median(headless.program.tickP99Ms),
-                    Median(headless.program.idlePct), Median(headless.program.movingPct), tickNs);
+                    Median(headless.program.idlePct), Median(headless.program.movingPct),
+                    tick.ownNs);
         return 0;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "\nbench: %s\n", e.what());
