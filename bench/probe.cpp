@@ -1,5 +1,6 @@
 #include "bench/probe.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -45,16 +46,6 @@ constexpr int SettleMs = 1000;
 
 } // namespace
 
-Probe::Probe(QWidget &window, std::function<void()> launch, QWidget *mover)
-    : FWindow(window)
-    , FLaunch(std::move(launch))
-    , FMover(mover)
-{
-    FWindow.installEventFilter(this);
-    if (FMover)
-        FMover->installEventFilter(this);
-}
-
 bool Probe::Configure(int argc, char *argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "";
@@ -72,12 +63,16 @@ bool Probe::Configure(int argc, char *argv[])
 
 bool Probe::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &FWindow && event->type() == QEvent::Paint && !FPaintSeen) {
-        FPaintSeen = true;
-        // The window and its children paint and reach the screen in this same pass;
-        // a posted call runs once the pass is over.
-        QMetaObject::invokeMethod(this, &Probe::Painted, Qt::QueuedConnection);
-    } else if (watched == FMover && event->type() == QEvent::Move && FRecording) {
+    if (!FWindow && event->type() == QEvent::Paint) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->isWindow()) {
+            FWindow = widget;
+            // The window and its children paint and reach the screen in this same
+            // pass; a posted call runs once the pass is over.
+            QMetaObject::invokeMethod(this, &Probe::Painted, Qt::QueuedConnection);
+        }
+    } else if (FLaunched && event->type() == QEvent::Move && watched != FWindow) {
+        // Once launched, the ball is the only thing on the window that moves.
         if (FMoves.size() <= static_cast<std::size_t>(FTicks))
             FMoves.push_back(Monotonic());
         if (FMoves.size() > static_cast<std::size_t>(FTicks) && FMovingSpellOver)
@@ -109,10 +104,10 @@ void Probe::StartMoving()
            100.0 * static_cast<double>(cpu - FSpellCpu) / static_cast<double>(wall - FSpellWall));
     FSpellCpu = cpu;
     FSpellWall = wall;
-    if (FLaunch) {
-        // The launch itself takes the first step: the periods are counted from it.
-        FRecording = true;
-        FLaunch();
+    if (auto *right = FWindow->findChild<QAbstractButton *>(QStringLiteral("Button2"))) {
+        // The click itself takes the first step: the periods are counted from it.
+        FLaunched = true;
+        right->click();
     }
     QTimer::singleShot(FMovingMs, Qt::PreciseTimer, this, &Probe::EndMovingSpell);
     // Whatever happens to the mover, the run ends.
@@ -125,7 +120,7 @@ void Probe::EndMovingSpell()
     Report("moving_cpu_pct", 100.0 * static_cast<double>(ProcessCpu() - FSpellCpu)
                                  / static_cast<double>(Monotonic() - FSpellWall));
     FMovingSpellOver = true;
-    if (!FLaunch || FMoves.size() > static_cast<std::size_t>(FTicks))
+    if (!FLaunched || FMoves.size() > static_cast<std::size_t>(FTicks))
         Finish();
 }
 

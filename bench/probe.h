@@ -2,27 +2,24 @@
 
 #include <QObject>
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QWidget;
 
-// Watches one window from its showing to its first paint and, in a full run, through an
-// idle spell and a spell of motion, then prints what it saw on stdout as key=value pairs
-// and quits. Usage of the executable that hosts it:
+// Watches a program from inside, as an application-wide event filter: the first paint
+// of its window and, in a full run, an idle spell and a spell of motion. It prints what
+// it saw on stdout as key=value pairs and ends the program. Scenarios, read from the
+// command line of the probe:
 //   startup                         stop after the first paint
 //   run IDLE_MS MOVING_MS TICKS     also measure processor use idle and moving, and the
-//                                   periods between TICKS + 1 moves of the mover
+//                                   periods between TICKS + 1 moves of the ball
+// The motion is launched as a user would, by clicking the window's ">" button
+// (Button2, speed 150, no damping); a window without one just sits through the spell.
 class Probe : public QObject
 {
 public:
-    // `launch` starts the motion and `mover` is the widget that moves; a window with
-    // nothing to move passes neither and simply sits through the moving spell.
-    Probe(QWidget &window, std::function<void()> launch, QWidget *mover);
-
-    // Reads the scenario from the command line; false when it cannot be read.
+    // Reads the scenario; false when it cannot be read.
     bool Configure(int argc, char *argv[]);
 
 protected:
@@ -35,15 +32,12 @@ private:
     void EndMovingSpell();
     void Finish();
 
-    QWidget &FWindow;
-    std::function<void()> FLaunch;
-    QWidget *FMover;
+    QWidget *FWindow = nullptr;
     bool FFullRun = false;
     int FIdleMs = 0;
     int FMovingMs = 0;
     int FTicks = 0;
-    bool FPaintSeen = false;
-    bool FRecording = false;
+    bool FLaunched = false;
     bool FMovingSpellOver = false;
     bool FFinished = false;
     std::int64_t FSpellCpu = 0;
