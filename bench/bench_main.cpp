@@ -6,6 +6,9 @@
 #include <QJsonObject>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <utility>
+
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -40,13 +43,14 @@ const std::filesystem::path Here = std::filesystem::read_symlink("/proc/self/exe
 
 struct Side
 {
-    std::vector<double> startupMs, rssMib, idlePct, movingPct, tickMedianMs, tickP99Ms, tickMaxMs;
+    std::vector<double> startupMs, startupRssMib, rssMib, idlePct, movingPct, tickMedianMs,
+        tickP99Ms, tickMaxMs;
 };
 
 struct Platform
 {
     std::string name;
-    Side program, floor;
+    Side program, floor, floorText;
 };
 
 std::map<std::string, double> Checked(const ChildRun &run, const std::string &what)
@@ -72,6 +76,7 @@ void RunOnce(Side &side, const std::string &executable, const std::string &platf
     if (!full) {
         side.startupMs.push_back(values["painted_at_ms"]
                                  - static_cast<double>(run.spawnedAtNs) / 1e6);
+        side.startupRssMib.push_back(static_cast<double>(run.peakRssKib) / 1024.0);
         return;
     }
     side.rssMib.push_back(static_cast<double>(run.peakRssKib) / 1024.0);
@@ -88,17 +93,18 @@ void RunOnce(Side &side, const std::string &executable, const std::string &platf
 
 Platform Measure(const std::string &name)
 {
-    Platform p{name, {}, {}};
+    Platform p{name, {}, {}, {}};
     std::fprintf(stderr, "%s: %d start-ups and %d full runs of each...\n", name.c_str(),
                  StartupRounds, FullRounds);
     // Alternating, and swapping who goes first, so a drift in the machine's load
     // falls on both alike.
     for (int round = 0; round < StartupRounds; ++round) {
-        const bool programFirst = round % 2 == 0;
-        RunOnce(programFirst ? p.program : p.floor, programFirst ? "palla_probe" : "palla_floor",
-                name, false);
-        RunOnce(programFirst ? p.floor : p.program, programFirst ? "palla_floor" : "palla_probe",
-                name, false);
+        std::vector<std::pair<Side *, const char *>> order{{&p.program, "palla_probe"},
+                                                           {&p.floor, "palla_floor"},
+                                                           {&p.floorText, "palla_floor_text"}};
+        std::rotate(order.begin(), order.begin() + round % 3, order.end());
+        for (auto &[side, executable] : order)
+            RunOnce(*side, executable, name, false);
     }
     for (int round = 0; round < FullRounds; ++round) {
         const bool programFirst = round % 2 == 0;
@@ -179,7 +185,7 @@ void Row(const char *figure, const std::string &platform, double program, double
     char floorText[32] = "-";
     if (!std::isnan(floor))
         std::snprintf(floorText, sizeof floorText, "%.2f", floor);
-    std::printf("%-32s %-10s %9.2f %9s %10s  %-14s %s\n", figure, platform.c_str(), program,
+    std::printf("%-34s %-10s %9.2f %9s %10s  %-14s %s\n", figure, platform.c_str(), program,
                 floorText, resultText, target, Verdict(met));
 }
 
@@ -208,10 +214,11 @@ int main()
                     FirstLineWith("/proc/meminfo", "MemTotal").c_str(), system.sysname,
                     system.release, qVersion());
         std::printf("load average: %s before, %s after\n", loadBefore.c_str(), loadAfter.c_str());
-        std::printf("runs: %d start-ups and %d full runs (%d s idle, %d s moving, %d ticks) of "
+        std::printf("runs: %d start-ups (of a third, the floor with one line of text, too) and %d "
+                    "full runs (%d s idle, %d s moving, %d ticks) of "
                     "each, alternating; medians\n\n",
                     StartupRounds, FullRounds, IdleMs / 1000, MovingMs / 1000, Ticks);
-        std::printf("%-32s %-10s %9s %9s %10s  %-14s %s\n", "figure", "platform", "program",
+        std::printf("%-34s %-10s %9s %9s %10s  %-14s %s\n", "figure", "platform", "program",
                     "floor", "result", "target", "");
         for (const Platform &p : results) {
             const double startup = Median(p.program.startupMs),
@@ -223,6 +230,14 @@ int main()
                 startup / startupFloor, "<= x1.10", startup / startupFloor <= 1.10);
             Row("peak resident set (MiB)", p.name, rss, rssFloor, "+%.2f", rss - rssFloor, "<= +3",
                 rss - rssFloor <= 3);
+            // The floor with one line of text: how much of the distance is text itself.
+            const double startupText = Median(p.floorText.startupMs);
+            const double rssAtPaint = Median(p.program.startupRssMib);
+            const double rssText = Median(p.floorText.startupRssMib);
+            Row("  start-up, vs floor with text", p.name, startup, startupText, "x%.3f",
+                startup / startupText, "", true);
+            Row("  resident at paint, vs f. w/ text", p.name, rssAtPaint, rssText, "+%.2f",
+                rssAtPaint - rssText, "", true);
             Row("tick period, median (ms)", p.name, median, std::nan(""), "%.2f", median,
                 "50.0 .. 50.5", median >= 50.0 && median <= 50.5);
             Row("tick period, 99th pct (ms)", p.name, p99, std::nan(""), "%.2f", p99, "<= 53",
