@@ -186,7 +186,7 @@ void Row(const char *figure, const std::string &platform, double program, double
     if (!std::isnan(floor))
         std::snprintf(floorText, sizeof floorText, "%.2f", floor);
     std::printf("%-34s %-10s %9.2f %9s %10s  %-14s %s\n", figure, platform.c_str(), program,
-                floorText, resultText, target, Verdict(met));
+                floorText, resultText, target, *target ? Verdict(met) : "");
 }
 
 } // namespace
