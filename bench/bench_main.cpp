@@ -238,12 +238,12 @@ int main()
                 startup / startupText, "", true);
             Row("  resident at paint, vs f. w/ text", p.name, rssAtPaint, rssText, "+%.2f",
                 rssAtPaint - rssText, "", true);
-            Row("tick period, median (ms)", p.name, median, std::nan(""), "%.2f", median,
-                "50.0 .. 50.5", median >= 50.0 && median <= 50.5);
-            Row("tick period, 99th pct (ms)", p.name, p99, std::nan(""), "%.2f", p99, "<= 53",
-                p99 <= 53);
-            Row("tick period, longest (ms)", p.name, Median(p.program.tickMaxMs), std::nan(""),
-                "%.2f", Median(p.program.tickMaxMs), "", true);
+            Row("tick period, median (ms)", p.name, median, Median(p.floor.tickMedianMs), "%.2f",
+                median, "50.0 .. 50.5", median >= 50.0 && median <= 50.5);
+            Row("tick period, 99th pct (ms)", p.name, p99, Median(p.floor.tickP99Ms), "%.2f", p99,
+                "<= 53", p99 <= 53);
+            Row("tick period, longest (ms)", p.name, Median(p.program.tickMaxMs),
+                Median(p.floor.tickMaxMs), "%.2f", Median(p.program.tickMaxMs), "", true);
             Row("processor idle (% of a core)", p.name, idle, Median(p.floor.idlePct), "%.3f", idle,
                 "<= 0.3", idle <= 0.3);
             Row("processor moving (% of a core)", p.name, moving, Median(p.floor.movingPct), "%.3f",

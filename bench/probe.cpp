@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -73,12 +74,25 @@ bool Probe::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (FLaunched && event->type() == QEvent::Move && watched != FWindow) {
         // Once launched, the ball is the only thing on the window that moves.
-        if (FMoves.size() <= static_cast<std::size_t>(FTicks))
-            FMoves.push_back(Monotonic());
-        if (FMoves.size() > static_cast<std::size_t>(FTicks) && FMovingSpellOver)
-            Finish();
+        RecordMove();
     }
     return false;
+}
+
+void Probe::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != FBareTimer.timerId())
+        return QObject::timerEvent(event);
+    RecordMove();
+    FBareTimer.start(50, Qt::PreciseTimer, this);
+}
+
+void Probe::RecordMove()
+{
+    if (FMoves.size() <= static_cast<std::size_t>(FTicks))
+        FMoves.push_back(Monotonic());
+    if (FMoves.size() > static_cast<std::size_t>(FTicks) && FMovingSpellOver)
+        Finish();
 }
 
 void Probe::Painted()
@@ -108,6 +122,9 @@ void Probe::StartMoving()
         // The click itself takes the first step: the periods are counted from it.
         FLaunched = true;
         right->click();
+    } else {
+        RecordMove();
+        FBareTimer.start(50, Qt::PreciseTimer, this);
     }
     QTimer::singleShot(FMovingMs, Qt::PreciseTimer, this, &Probe::EndMovingSpell);
     // Whatever happens to the mover, the run ends.
@@ -120,7 +137,7 @@ void Probe::EndMovingSpell()
     Report("moving_cpu_pct", 100.0 * static_cast<double>(ProcessCpu() - FSpellCpu)
                                  / static_cast<double>(Monotonic() - FSpellWall));
     FMovingSpellOver = true;
-    if (!FLaunched || FMoves.size() > static_cast<std::size_t>(FTicks))
+    if (FMoves.size() > static_cast<std::size_t>(FTicks))
         Finish();
 }
 
@@ -129,6 +146,7 @@ void Probe::Finish()
     if (FFinished)
         return;
     FFinished = true;
+    FBareTimer.stop();
     if (FMoves.size() > 1) {
         std::vector<double> periods;
         for (std::size_t i = 1; i < FMoves.size(); ++i)

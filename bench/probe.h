@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QObject>
 
 #include <cstdint>
@@ -15,7 +16,9 @@ class QWidget;
 //   run IDLE_MS MOVING_MS TICKS     also measure processor use idle and moving, and the
 //                                   periods between TICKS + 1 moves of the ball
 // The motion is launched as a user would, by clicking the window's ">" button
-// (Button2, speed 150, no damping); a window without one just sits through the spell.
+// (Button2, speed 150, no damping). A window without one (the floors) runs instead a
+// bare 50 ms precise timer restarted from its own handler, as the program's timers are:
+// its periods are the floor for the ball's.
 class Probe : public QObject
 {
 public:
@@ -24,6 +27,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void Painted();
@@ -31,8 +35,10 @@ private:
     void StartMoving();
     void EndMovingSpell();
     void Finish();
+    void RecordMove();
 
     QWidget *FWindow = nullptr;
+    QBasicTimer FBareTimer;
     bool FFullRun = false;
     int FIdleMs = 0;
     int FMovingMs = 0;
