@@ -44,7 +44,7 @@ const std::filesystem::path Here = std::filesystem::read_symlink("/proc/self/exe
 struct Side
 {
     std::vector<double> startupMs, startupRssMib, rssMib, idlePct, movingPct, tickMedianMs,
-        tickP99Ms, tickMaxMs;
+        tickP99Ms, tickMaxMs, paintsPerMove;
 };
 
 struct Platform
@@ -88,6 +88,7 @@ void RunOnce(Side &side, const std::string &executable, const std::string &platf
         side.tickMedianMs.push_back(values["tick_median_ms"]);
         side.tickP99Ms.push_back(values["tick_p99_ms"]);
         side.tickMaxMs.push_back(values["tick_max_ms"]);
+        side.paintsPerMove.push_back(values["window_paints_per_move"]);
     }
 }
 
@@ -244,6 +245,8 @@ int main()
                 "<= 53", p99 <= 53);
             Row("tick period, longest (ms)", p.name, Median(p.program.tickMaxMs),
                 Median(p.floor.tickMaxMs), "%.2f", Median(p.program.tickMaxMs), "", true);
+            Row("window repaints per ball move", p.name, Median(p.program.paintsPerMove),
+                std::nan(""), "%.2f", Median(p.program.paintsPerMove), "", true);
             Row("processor idle (% of a core)", p.name, idle, Median(p.floor.idlePct), "%.3f", idle,
                 "<= 0.3", idle <= 0.3);
             Row("processor moving (% of a core)", p.name, moving, Median(p.floor.movingPct), "%.3f",

@@ -72,6 +72,8 @@ bool Probe::eventFilter(QObject *watched, QEvent *event)
             // pass; a posted call runs once the pass is over.
             QMetaObject::invokeMethod(this, &Probe::Painted, Qt::QueuedConnection);
         }
+    } else if (FLaunched && event->type() == QEvent::Paint && watched == FWindow) {
+        ++FPaintsWhileMoving;
     } else if (FLaunched && event->type() == QEvent::Move && watched != FWindow) {
         // Once launched, the ball is the only thing on the window that moves.
         RecordMove();
@@ -161,6 +163,8 @@ void Probe::Finish()
         Report("tick_median_ms", at(0.5));
         Report("tick_p99_ms", at(0.99));
         Report("tick_max_ms", periods.back());
+        Report("window_paints_per_move",
+               static_cast<double>(FPaintsWhileMoving) / static_cast<double>(FMoves.size()));
     }
     QCoreApplication::quit();
 }

@@ -49,4 +49,5 @@ private:
     std::int64_t FSpellCpu = 0;
     std::int64_t FSpellWall = 0;
     std::vector<std::int64_t> FMoves;
+    int FPaintsWhileMoving = 0;
 };
