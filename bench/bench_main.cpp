@@ -33,7 +33,7 @@ int Setting(const char *name, int fallback)
     return value && *value ? std::atoi(value) : fallback;
 }
 
-const int StartupRounds = Setting("PALLA_BENCH_STARTUP_ROUNDS", 9);
+const int StartupRounds = Setting("PALLA_BENCH_STARTUP_ROUNDS", 15);
 const int FullRounds = Setting("PALLA_BENCH_ROUNDS", 3);
 const int IdleMs = Setting("PALLA_BENCH_IDLE_MS", 10000);
 const int MovingMs = Setting("PALLA_BENCH_MOVING_MS", 10000);
