@@ -1,8 +1,8 @@
 # Quick start: `make run` starts the program, `make test` runs the tests.
 # Both install what is missing first (Debian packages, through apt-get).
 
-.PHONY: all deps build run test sanitize soak fuzz package check-package screenshot format \
-	format-check lint clean
+.PHONY: all deps build run test sanitize soak fuzz bench package check-package screenshot \
+	format format-check lint clean
 
 all: build
 
@@ -44,6 +44,15 @@ package: build
 # a scratch folder and starts the program from there.
 check-package:
 	@tools/check-package
+
+# Measures the program against a bare window of the same size, headless and, when
+# there is a display (or Xvfb to make one), on it too. Takes about three minutes.
+bench: build
+	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+		xvfb-run -a -s "-screen 0 1920x1080x24" ./build/bench/palla_bench; \
+	else \
+		./build/bench/palla_bench; \
+	fi
 
 # Redraws docs/screenshot.png from the real window, without a display.
 screenshot: build

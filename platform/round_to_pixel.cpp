@@ -79,6 +79,17 @@ std::int32_t RoundToPixel(long double value)
 {
     const bool negative = std::signbit(value);
     const long double magnitude = std::fabs(value);
+    // Every tick rounds three values. Below 10^9 the rounding of the digits happens at
+    // the 9th decimal or finer, so it can only change the nearest whole number for a
+    // value within 10^-9 of a half; anything further from one rounds plainly.
+    if (magnitude < 1e9L) {
+        const long double whole = std::floor(magnitude);
+        const long double fraction = magnitude - whole; // exact
+        if (std::fabs(fraction - 0.5L) > 1e-6L) {
+            const auto n = static_cast<std::int64_t>(whole) + (fraction > 0.5L ? 1 : 0);
+            return static_cast<std::int32_t>(negative ? -n : n);
+        }
+    }
     if (!(magnitude < 1e18L))
         Reject(LargeValueText(negative, magnitude));
     if (magnitude == 0)
