@@ -83,11 +83,14 @@ std::int32_t RoundToPixel(long double value)
     // the 9th decimal or finer, so it can only change the nearest whole number for a
     // value within 10^-9 of a half; anything further from one rounds plainly.
     if (magnitude < 1e9L) {
-        const long double whole = std::floor(magnitude);
-        const long double fraction = magnitude - whole; // exact
-        if (std::fabs(fraction - 0.5L) > 1e-6L) {
-            const auto n = static_cast<std::int64_t>(whole) + (fraction > 0.5L ? 1 : 0);
-            return static_cast<std::int32_t>(negative ? -n : n);
+        // Adding and taking away 2^63 leaves the nearest whole number, rounded by the FPU
+        // as it stands; floor() and a direct cast would switch its rounding mode, which
+        // costs more than the rest of the tick's arithmetic.
+        const long double nearest = (magnitude + 0x1p63L) - 0x1p63L;
+        if (std::fabs(magnitude - nearest) < 0.5L - 1e-6L) {
+            // Below 2^53 the whole number converts to double exactly.
+            const auto n = static_cast<std::int32_t>(static_cast<double>(nearest));
+            return negative ? -n : n;
         }
     }
     if (!(magnitude < 1e18L))
