@@ -135,7 +135,7 @@ TickCost TickCosts()
     const QJsonObject report
         = QJsonDocument::fromJson(QByteArray::fromStdString(run.output)).object();
     TickCost cost{std::nan(""), std::nan("")};
-    for (const QJsonValue &b : report[QStringLiteral("benchmarks")].toArray()) {
+    for (const auto &b : report[QStringLiteral("benchmarks")].toArray()) {
         const QJsonObject bench = b.toObject();
         if (bench[QStringLiteral("aggregate_name")].toString() != QStringLiteral("median"))
             continue;
@@ -203,6 +203,7 @@ int main()
         if (display && *display)
             platforms.emplace_back("xcb");
         std::vector<Platform> results;
+        results.reserve(platforms.size());
         for (const std::string &name : platforms)
             results.push_back(Measure(name));
         const TickCost tick = TickCosts();

@@ -79,11 +79,13 @@ ChildRun RunChild(const std::vector<std::string> &arguments,
             variables.emplace_back(*e);
     }
     std::vector<char *> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string &v : variables)
         envp.push_back(v.data());
     envp.push_back(nullptr);
     std::vector<std::string> args = arguments;
     std::vector<char *> argv;
+    argv.reserve(args.size() + 1);
     for (std::string &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -37,9 +37,9 @@ public:
         palla = std::make_unique<TPalla>(form, modello);
         const std::array<const char *, 4> sides{"Right", "Left", "Top", "Bottom"};
         for (std::size_t i = 0; i < muri.size(); ++i) {
-            muri[i]
-                = std::make_unique<TMuro>(form, palla, templates[i], QString::fromLatin1(sides[i]));
-            muri[i]->Avvia(true);
+            muri.at(i) = std::make_unique<TMuro>(form, palla, templates.at(i),
+                                                 QString::fromLatin1(sides.at(i)));
+            muri.at(i)->Avvia(true);
         }
         palla->GetVettore().SetIntensita(150);
         palla->GetVettore().SetAngolo(20);

@@ -17,7 +17,7 @@ bool HasDisplay()
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char **argv)
 {
     if (!HasDisplay()) {
         std::fputs("palla: no display to open the window on (set DISPLAY or WAYLAND_DISPLAY, "
