@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QWidget>
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.resize(688, 540);
+    window.setFont(QFont(QStringLiteral("Liberation Sans"), 8)); // as the program's form sets it
     QLabel label(QStringLiteral("Intensit\u00e0"), &window);
     label.move(600, 416);
     window.show();
