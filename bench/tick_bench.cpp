@@ -1,3 +1,5 @@
+#include "tests/laid_out_field.h"
+
 #include "platform/form.h"
 #include "platform/image.h"
 #include "sim/ball.h"
@@ -16,29 +18,17 @@ namespace {
 // The field as the window lays it out, with the ball launched as "Imposta" launches it
 // by default (speed 150, angle 20, no damping): it crosses the field on both axes, so
 // most ticks move the picture twice, and meets the walls now and then.
-class Field
+class Field : public LaidOutField
 {
 public:
-    Field()
-    {
-        form.resize(688, 540);
-        modello.LoadPicture(QStringLiteral(":/ball.bmp"));
-        modello.hide();
-        for (TImage &t : templates)
-            t.LoadPicture(QStringLiteral(":/wall.bmp"));
-        templates[0].setGeometry(217, 96, 16, 56);
-        templates[1].setGeometry(146, 96, 15, 56);
-        templates[2].setGeometry(154, 88, 71, 17);
-        templates[3].setGeometry(154, 143, 71, 18);
-    }
+    Field() { form.resize(688, 540); }
 
     void Start()
     {
-        palla = std::make_unique<TPalla>(form, modello);
-        const std::array<const char *, 4> sides{"Right", "Left", "Top", "Bottom"};
+        palla = std::make_unique<TPalla>(form, Modello);
         for (std::size_t i = 0; i < muri.size(); ++i) {
             muri.at(i) = std::make_unique<TMuro>(form, palla, templates.at(i),
-                                                 QString::fromLatin1(sides.at(i)));
+                                                 QString::fromLatin1(Sides.at(i)));
             muri.at(i)->Avvia(true);
         }
         palla->GetVettore().SetIntensita(150);
@@ -55,11 +45,7 @@ public:
             muro->Controlla(nullptr);
     }
 
-    TForm form;
-
 private:
-    TImage modello{&form};
-    std::array<TImage, 4> templates{TImage{&form}, TImage{&form}, TImage{&form}, TImage{&form}};
     std::unique_ptr<TPalla> palla;
     std::array<std::unique_ptr<TMuro>, 4> muri;
 };

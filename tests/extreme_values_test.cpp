@@ -1,3 +1,5 @@
+#include "laid_out_field.h"
+
 #include "platform/form.h"
 #include "platform/image.h"
 #include "sim/ball.h"
@@ -33,23 +35,14 @@ struct State
     bool moving;
 };
 
-class ExtremeValues : public ::testing::TestWithParam<std::int32_t>
+class ExtremeValues : public ::testing::TestWithParam<std::int32_t>, protected LaidOutField
 {
 protected:
     ExtremeValues()
     {
-        Modello.LoadPicture(QStringLiteral(":/ball.bmp"));
-        Modello.hide();
-        const std::array<QRect, 4> box{QRect(217, 96, 16, 56), QRect(146, 96, 15, 56),
-                                       QRect(154, 88, 71, 17), QRect(154, 143, 71, 18)};
-        const std::array<const char *, 4> sides{"Right", "Left", "Top", "Bottom"};
-        for (std::size_t i = 0; i < box.size(); ++i) {
-            TImage &modello = templates.at(i);
-            modello.LoadPicture(QStringLiteral(":/wall.bmp"));
-            modello.setGeometry(box.at(i));
-            walls.at(i)
-                = std::make_unique<TMuro>(form, palla, modello, QString::fromLatin1(sides.at(i)));
-        }
+        for (std::size_t i = 0; i < walls.size(); ++i)
+            walls.at(i) = std::make_unique<TMuro>(form, palla, templates.at(i),
+                                                  QString::fromLatin1(Sides.at(i)));
     }
 
     State Now() const
@@ -123,9 +116,6 @@ protected:
         return {};
     }
 
-    TForm form;
-    TImage Modello{&form};
-    std::array<TImage, 4> templates{TImage{&form}, TImage{&form}, TImage{&form}, TImage{&form}};
     std::unique_ptr<TPalla> palla;
     std::array<std::unique_ptr<TMuro>, 4> walls;
 };

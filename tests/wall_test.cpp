@@ -1,3 +1,5 @@
+#include "laid_out_field.h"
+
 #include "platform/form.h"
 #include "platform/image.h"
 #include "sim/ball.h"
@@ -14,21 +16,10 @@
 namespace {
 
 // The field with the box of walls as the window lays it out, driven by hand.
-class Box : public ::testing::Test
+class Box : public ::testing::Test, protected LaidOutField
 {
 protected:
-    Box()
-    {
-        Modello.LoadPicture(QStringLiteral(":/ball.bmp"));
-        Modello.hide();
-        for (TImage &t : templates)
-            t.LoadPicture(QStringLiteral(":/wall.bmp"));
-        templates[0].setGeometry(217, 96, 16, 56);
-        templates[1].setGeometry(146, 96, 15, 56);
-        templates[2].setGeometry(154, 88, 71, 17);
-        templates[3].setGeometry(154, 143, 71, 18);
-        palla = std::make_unique<TPalla>(form, Modello);
-    }
+    Box() { palla = std::make_unique<TPalla>(form, Modello); }
 
     // One wall as the window makes it, not started.
     std::unique_ptr<TMuro> Wall(int index, const QString &side)
@@ -41,9 +32,6 @@ protected:
     }
     std::int32_t Angle() const { return palla->GetVettore().GetAngolo(); }
 
-    TForm form;
-    TImage Modello{&form};
-    std::array<TImage, 4> templates{TImage{&form}, TImage{&form}, TImage{&form}, TImage{&form}};
     std::unique_ptr<TPalla> palla;
 };
 
