@@ -1,8 +1,8 @@
 // The rounding against the same rule worked on exact decimal text, for every finite long
 // double below 1e16 in magnitude. The input's first bytes are the value's bits.
-#include "platform/exceptions.h"
 #include "platform/round_to_pixel.h"
 #include "tests/models/round_to_pixel_model.h"
+#include "tests/program_outcome.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,15 +10,6 @@
 #include <iomanip>
 #include <iostream>
 #include <string>
-
-namespace {
-
-std::string Described(const ConversionOutcome &outcome)
-{
-    return outcome.value ? std::to_string(*outcome.value) : outcome.error.toStdString();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -33,12 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if ((kind != FP_ZERO && kind != FP_NORMAL && kind != FP_SUBNORMAL)
         || !(std::fabs(value) < 1e16L))
         return 0;
-    ConversionOutcome actual;
-    try {
-        actual.value = RoundToPixel(value);
-    } catch (const EConvertError &error) {
-        actual.error = error.Message();
-    }
+    const ConversionOutcome actual = ProgramOutcome(RoundToPixel, value);
     const ConversionOutcome expected = RoundToPixelModel(value);
     if (actual != expected) {
         std::cerr << std::setprecision(25) << value << ": program " << Described(actual)

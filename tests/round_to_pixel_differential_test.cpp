@@ -1,6 +1,6 @@
-#include "platform/exceptions.h"
 #include "platform/round_to_pixel.h"
 #include "tests/models/round_to_pixel_model.h"
+#include "tests/program_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +13,6 @@
 // The program's rounding against the same rule worked on exact decimal text, on random
 // values, on values a few units in the last place from a half, and on the tick's products.
 namespace {
-
-ConversionOutcome Program(long double value)
-{
-    try {
-        return {RoundToPixel(value), {}};
-    } catch (const EConvertError &error) {
-        return {std::nullopt, error.Message()};
-    }
-}
 
 class Values
 {
@@ -93,7 +84,7 @@ TEST(RoundingAgainstExactDecimals, GivesTheSameWholeNumberOrTheSameErrorOnEveryV
     for (int i = 0; i < Count && mismatches < 20; ++i) {
         const long double value = values.Next();
         const ConversionOutcome expected = RoundToPixelModel(value);
-        const ConversionOutcome actual = Program(value);
+        const ConversionOutcome actual = ProgramOutcome(RoundToPixel, value);
         if (actual != expected) {
             ++mismatches;
             ADD_FAILURE() << Exactly(value) << ": program " << ::testing::PrintToString(actual)

@@ -1,6 +1,6 @@
-#include "platform/exceptions.h"
 #include "platform/str_to_int.h"
 #include "tests/models/str_to_int_model.h"
+#include "tests/program_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,6 @@
 // The program's conversion against a second reading of its grammar, on a large seeded
 // corpus of texts made of the characters that matter to it.
 namespace {
-
-ConversionOutcome Program(const QString &text)
-{
-    try {
-        return {StrToInt(text), {}};
-    } catch (const EConvertError &error) {
-        return {std::nullopt, error.Message()};
-    }
-}
 
 class Corpus
 {
@@ -137,7 +128,7 @@ TEST(TextToIntegerAgainstItsGrammar, GivesTheSameValueOrTheSameErrorOnEveryText)
     for (int i = 0; i < Texts && mismatches < 20; ++i) {
         const QString text = corpus.Next();
         const ConversionOutcome expected = StrToIntModel(text);
-        const ConversionOutcome actual = Program(text);
+        const ConversionOutcome actual = ProgramOutcome(StrToInt, text);
         if (actual != expected) {
             ++mismatches;
             ADD_FAILURE() << "text \"" << text.left(200).toStdString() << "\" (" << text.size()
