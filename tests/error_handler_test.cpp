@@ -1,4 +1,5 @@
 #include "message_box_catcher.h"
+#include "raised_error.h"
 
 #include "platform/button.h"
 #include "platform/error_handler.h"
@@ -17,17 +18,6 @@ namespace {
 TEST(ErrorHandler, TitlesItsBoxWithTheExecutableNameUpToItsFirstFullStop)
 {
     EXPECT_EQ(ApplicationTitle(), QStringLiteral("platform_tests"));
-}
-
-struct Raised
-{
-    std::function<void()> raise;
-    QString shown;
-};
-
-void PrintTo(const Raised &r, std::ostream *out)
-{
-    *out << r.shown.toStdString();
 }
 
 class AnErrorInAHandler : public ::testing::TestWithParam<Raised>

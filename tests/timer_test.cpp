@@ -1,4 +1,5 @@
 #include "message_box_catcher.h"
+#include "raised_error.h"
 
 #include "platform/timer.h"
 
@@ -103,17 +104,6 @@ TEST(Timer, KeepsTickingAfterItsHandlerRaisesAnError)
     EXPECT_TRUE(QTest::qWaitFor([&] { return calls >= 3; }, 5000));
     ASSERT_FALSE(boxes.seen().empty());
     EXPECT_EQ(boxes.seen().front().text, QStringLiteral("tick failed."));
-}
-
-struct Raised
-{
-    std::function<void()> raise;
-    QString shown;
-};
-
-void PrintTo(const Raised &r, std::ostream *out)
-{
-    *out << r.shown.toStdString();
 }
 
 class ATimerWhoseHandlerRaises : public ::testing::TestWithParam<Raised>
