@@ -1,16 +1,26 @@
 #include "ui/program_icon.h"
 
+#include "ui/lazy_icon_engine.h"
+
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 QIcon ProgramIcon()
 {
-    // One drawing per size: a small icon scaled down from a large one would blur its outline.
-    QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icon"), {QStringLiteral("palla-*.png")});
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
-    return icon;
+    // One drawing per size, ":/icon/palla-<side>.png": a small icon scaled down from a
+    // large one would blur its outline. The names are read by hand: a name filter would
+    // bring in the regular expression engine, half a megabyte, for this alone.
+    QList<LazyIconEngine::Drawing> drawings;
+    QDirIterator files(QStringLiteral(":/icon"), QDir::Files);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        bool isSide = false;
+        const int side = file.completeBaseName().section(u'-', 1).toInt(&isSide);
+        if (file.fileName().startsWith(u"palla-") && file.suffix() == u"png" && isSide)
+            drawings.append({side, file.filePath()});
+    }
+    return QIcon(new LazyIconEngine(std::move(drawings)));
 }
 
 void PresentToDesktop()
