@@ -76,10 +76,12 @@ void RunOnce(Side &side, const std::string &executable, const std::string &platf
     if (!full) {
         side.startupMs.push_back(values["painted_at_ms"]
                                  - static_cast<double>(run.spawnedAtNs) / 1e6);
-        side.startupRssMib.push_back(static_cast<double>(run.peakRssKib) / 1024.0);
+        // Peaks are read before the program ends: the bare floor sets up fontconfig only
+        // as it ends, when Qt tears its font database down.
+        side.startupRssMib.push_back(values["peak_rss_at_paint_mib"]);
         return;
     }
-    side.rssMib.push_back(static_cast<double>(run.peakRssKib) / 1024.0);
+    side.rssMib.push_back(values["peak_rss_mib"]);
     side.idlePct.push_back(values["idle_cpu_pct"]);
     side.movingPct.push_back(values["moving_cpu_pct"]);
     if (values.count("tick_median_ms")) {
@@ -186,7 +188,7 @@ void Row(const char *figure, const std::string &platform, double program, double
     char floorText[32] = "-";
     if (!std::isnan(floor))
         std::snprintf(floorText, sizeof floorText, "%.2f", floor);
-    std::printf("%-34s %-10s %9.2f %9s %10s  %-14s %s\n", figure, platform.c_str(), program,
+    std::printf("%-38s %-10s %9.2f %9s %10s  %-14s %s\n", figure, platform.c_str(), program,
                 floorText, resultText, target, *target ? Verdict(met) : "");
 }
 
@@ -220,7 +222,7 @@ int main()
                     "full runs (%d s idle, %d s moving, %d ticks) of "
                     "each, alternating; medians\n\n",
                     StartupRounds, FullRounds, IdleMs / 1000, MovingMs / 1000, Ticks);
-        std::printf("%-34s %-10s %9s %9s %10s  %-14s %s\n", "figure", "platform", "program",
+        std::printf("%-38s %-10s %9s %9s %10s  %-14s %s\n", "figure", "platform", "program",
                     "floor", "result", "target", "");
         for (const Platform &p : results) {
             const double startup = Median(p.program.startupMs),
@@ -233,11 +235,17 @@ int main()
             Row("peak resident set (MiB)", p.name, rss, rssFloor, "+%.2f", rss - rssFloor, "<= +3",
                 rss - rssFloor <= 3);
             // The floor with one line of text: how much of the distance is text itself.
+            // When a word alone misses a target, no window that shows one can meet it.
             const double startupText = Median(p.floorText.startupMs);
             const double rssAtPaint = Median(p.program.startupRssMib);
             const double rssText = Median(p.floorText.startupRssMib);
+            const double rssFloorAtPaint = Median(p.floor.startupRssMib);
+            Row("  one word alone: f. w/ text vs floor", p.name, startupText, startupFloor, "x%.3f",
+                startupText / startupFloor, "<= x1.10", startupText / startupFloor <= 1.10);
             Row("  start-up, vs floor with text", p.name, startup, startupText, "x%.3f",
                 startup / startupText, "", true);
+            Row("  resident at paint, one word alone", p.name, rssText, rssFloorAtPaint, "+%.2f",
+                rssText - rssFloorAtPaint, "<= +3", rssText - rssFloorAtPaint <= 3);
             Row("  resident at paint, vs f. w/ text", p.name, rssAtPaint, rssText, "+%.2f",
                 rssAtPaint - rssText, "", true);
             Row("tick period, median (ms)", p.name, median, Median(p.floor.tickMedianMs), "%.2f",

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,12 +107,10 @@ ChildRun RunChild(const std::vector<std::string> &arguments,
         throw std::runtime_error("cannot start " + arguments.front());
     }
     int status = 0;
-    rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0) {
+    while (waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR)
             throw std::runtime_error("lost track of " + arguments.front());
     }
-    run.peakRssKib = usage.ru_maxrss;
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.output = ReadAll(out);
     run.errors = ReadAll(err);

@@ -9,7 +9,6 @@
 struct ChildRun
 {
     std::int64_t spawnedAtNs = 0; // monotonic clock, just before the spawn
-    long peakRssKib = 0;          // the child's own peak resident set
     int exitStatus = -1;          // the exit code, or -1 when it did not exit normally
     std::string output;           // its stdout
     std::string errors;           // its stderr

@@ -35,6 +35,21 @@ std::int64_t ProcessCpu()
     return Now(CLOCK_PROCESS_CPUTIME_ID);
 }
 
+// The peak resident set so far, in MiB, as the kernel keeps it (VmHWM).
+double PeakResidentMib()
+{
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+            break;
+    std::fclose(status);
+    return static_cast<double>(kib) / 1024.0;
+}
+
 void Report(const char *key, double value)
 {
     std::printf("%s=%.6f\n", key, value);
@@ -83,10 +98,17 @@ bool Probe::eventFilter(QObject *watched, QEvent *event)
 
 void Probe::timerEvent(QTimerEvent *event)
 {
+    if (event->timerId() == FBareChecker.timerId())
+        return FBareChecker.start(50, Qt::PreciseTimer, this);
     if (event->timerId() != FBareTimer.timerId())
         return QObject::timerEvent(event);
     RecordMove();
     FBareTimer.start(50, Qt::PreciseTimer, this);
+}
+
+bool Probe::IsFloor() const
+{
+    return !FWindow->findChild<QAbstractButton *>(QStringLiteral("Button2"));
 }
 
 void Probe::RecordMove()
@@ -100,8 +122,11 @@ void Probe::RecordMove()
 void Probe::Painted()
 {
     Report("painted_at_ms", static_cast<double>(Monotonic()) / 1e6);
+    Report("peak_rss_at_paint_mib", PeakResidentMib());
     if (!FFullRun)
         return QCoreApplication::quit();
+    if (IsFloor())
+        FBareChecker.start(50, Qt::PreciseTimer, this);
     QTimer::singleShot(SettleMs, Qt::PreciseTimer, this, &Probe::StartIdle);
 }
 
@@ -120,10 +145,10 @@ void Probe::StartMoving()
            100.0 * static_cast<double>(cpu - FSpellCpu) / static_cast<double>(wall - FSpellWall));
     FSpellCpu = cpu;
     FSpellWall = wall;
-    if (auto *right = FWindow->findChild<QAbstractButton *>(QStringLiteral("Button2"))) {
+    if (!IsFloor()) {
         // The click itself takes the first step: the periods are counted from it.
         FLaunched = true;
-        right->click();
+        FWindow->findChild<QAbstractButton *>(QStringLiteral("Button2"))->click();
     } else {
         RecordMove();
         FBareTimer.start(50, Qt::PreciseTimer, this);
@@ -149,6 +174,8 @@ void Probe::Finish()
         return;
     FFinished = true;
     FBareTimer.stop();
+    FBareChecker.stop();
+    Report("peak_rss_mib", PeakResidentMib());
     if (FMoves.size() > 1) {
         std::vector<double> periods;
         for (std::size_t i = 1; i < FMoves.size(); ++i)

@@ -16,9 +16,10 @@ class QWidget;
 //   run IDLE_MS MOVING_MS TICKS     also measure processor use idle and moving, and the
 //                                   periods between TICKS + 1 moves of the ball
 // The motion is launched as a user would, by clicking the window's ">" button
-// (Button2, speed 150, no damping). A window without one (the floors) runs instead a
-// bare 50 ms precise timer restarted from its own handler, as the program's timers are:
-// its periods are the floor for the ball's.
+// (Button2, speed 150, no damping). A window without one (the floors) runs instead the
+// program's timers with no work in them: from its first paint, a 50 ms precise timer
+// restarted from its own handler, as the walls' are, and from the "click", a second one,
+// as the ball's is. The second one's periods are the floor for the ball's.
 class Probe : public QObject
 {
 public:
@@ -36,9 +37,11 @@ private:
     void EndMovingSpell();
     void Finish();
     void RecordMove();
+    bool IsFloor() const;
 
     QWidget *FWindow = nullptr;
     QBasicTimer FBareTimer;
+    QBasicTimer FBareChecker;
     bool FFullRun = false;
     int FIdleMs = 0;
     int FMovingMs = 0;
