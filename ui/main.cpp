@@ -15,6 +15,16 @@ bool HasDisplay()
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// Every move of the ball repaints its old and new places, a few hundred pixels. Over X11
+// with shared memory, Qt waits for the X server to finish reading its last image before it
+// paints again: a round trip to the server every 50 ms. Sending so few pixels down the
+// connection costs less; a full repaint of the window, 1.5 MB, is still quick locally.
+void PreferSmallRepaintsOverX11()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -25,6 +35,7 @@ int main(int argc, char **argv)
                    stderr);
         return 1;
     }
+    PreferSmallRepaintsOverX11();
     QApplication application(argc, argv);
     PresentToDesktop();
     TForm1 Form1;
