@@ -13,7 +13,8 @@
 
 namespace {
 
-const QList<int> DrawnSizes{16, 24, 32, 48, 64, 128, 256};
+// The sizes the windows' icon is drawn at; the installed icon also has 128 and 256.
+const QList<int> DrawnSizes{16, 24, 32, 48, 64};
 
 // Alike when they show the same pixels at every size the program's icon is drawn at.
 ::testing::AssertionResult SameIcon(const QIcon &shown, const QIcon &expected)

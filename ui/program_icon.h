@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-// The ball's smiling face, at every size it is drawn at.
+// The ball's smiling face, at every size a window's icon is drawn at (16 to 64 pixels).
 QIcon ProgramIcon();
 
 // Gives every window the program opens, its error boxes included, the program's icon, and
