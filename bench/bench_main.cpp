@@ -175,6 +175,17 @@ std::string Load()
     return text;
 }
 
+std::string Listed(const std::vector<double> &values)
+{
+    std::string text;
+    for (double value : values) {
+        char one[32];
+        std::snprintf(one, sizeof one, "%s%.2f", text.empty() ? "" : " ", value);
+        text += one;
+    }
+    return text;
+}
+
 const char *Verdict(bool met)
 {
     return met ? "ok" : "MISSED";
@@ -250,6 +261,10 @@ int main()
                 rssAtPaint - rssText, "", true);
             Row("tick period, median (ms)", p.name, median, Median(p.floor.tickMedianMs), "%.2f",
                 median, "50.0 .. 50.5", median >= 50.0 && median <= 50.5);
+            // The medians differ from run to run with how the ball's timer and the walls'
+            // happen to fall against each other.
+            std::printf("%-38s %-10s %s\n", "  each run's median, program (ms)", p.name.c_str(),
+                        Listed(p.program.tickMedianMs).c_str());
             Row("tick period, 99th pct (ms)", p.name, p99, Median(p.floor.tickP99Ms), "%.2f", p99,
                 "<= 53", p99 <= 53);
             Row("tick period, longest (ms)", p.name, Median(p.program.tickMaxMs),
