@@ -1,30 +1,9 @@
 #include "platform/image.h"
 
-#include <QFileInfo>
-#include <QImageReader>
+#include "platform/picture_file.h"
+
 #include <QLabel>
 #include <QPainter>
-#include <QPixmapCache>
-
-namespace {
-
-// The pictures are BMPs, which Qt reads itself. Naming the format and forbidding the
-// guess keeps Qt from loading every image plugin (and libjpeg) at start-up to ask each
-// whether it knows the file better; a file that is not what its name says still loads,
-// the slow way.
-QPixmap ReadPicture(const QString &source)
-{
-    QImageReader reader(source, QFileInfo(source).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (!image.isNull())
-        return QPixmap::fromImage(std::move(image));
-    QPixmap picture;
-    picture.load(source);
-    return picture;
-}
-
-} // namespace
 
 TImage::TImage(QWidget *parent)
     : QWidget(parent)
@@ -38,13 +17,8 @@ TImage::TImage(QWidget *parent)
 void TImage::LoadPicture(const QString &source)
 {
     FSource = source;
-    // The same picture file serves several controls: read it once.
-    QPixmap picture;
-    if (!QPixmapCache::find(source, &picture)) {
-        picture = ReadPicture(source);
-        QPixmapCache::insert(source, picture);
-    }
-    SetPicture(picture);
+    // The same picture file serves several controls: it is read once.
+    SetPicture(ReadPictureFile(source));
 }
 
 void TImage::AssignPicture(const TImage &other)

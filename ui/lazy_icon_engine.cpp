@@ -1,29 +1,10 @@
 #include "ui/lazy_icon_engine.h"
 
-#include <QFileInfo>
-#include <QImageReader>
+#include "platform/picture_file.h"
+
 #include <QPainter>
-#include <QPixmapCache>
 
 #include <algorithm>
-
-namespace {
-
-QPixmap Read(const QString &file)
-{
-    QPixmap picture;
-    const QString cacheKey = QStringLiteral("LazyIconEngine:") + file;
-    if (QPixmapCache::find(cacheKey, &picture))
-        return picture;
-    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    picture = QPixmap::fromImage(reader.read());
-    if (!picture.isNull())
-        QPixmapCache::insert(cacheKey, picture);
-    return picture;
-}
-
-} // namespace
 
 LazyIconEngine::LazyIconEngine(QList<Drawing> drawings)
     : FDrawings(std::move(drawings))
@@ -44,7 +25,7 @@ QPixmap LazyIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State
 {
     if (isNull() || size.isEmpty())
         return {};
-    QPixmap drawn = Read(BestFor(size).file);
+    QPixmap drawn = ReadPictureFile(BestFor(size).file);
     const QSize wanted = actualSize(size, mode, state);
     if (drawn.size() == wanted)
         return drawn;
