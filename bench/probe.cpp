@@ -1,5 +1,7 @@
 #include "bench/probe.h"
 
+#include "sim/tick.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
@@ -60,6 +62,9 @@ void Report(const char *key, double value)
 // the idle spell, so it measures the window at rest.
 constexpr int SettleMs = 1000;
 
+// The floor's timers run at the program's tick.
+constexpr int TickMs = static_cast<int>(TickInterval);
+
 } // namespace
 
 bool Probe::Configure(int argc, char *argv[])
@@ -99,11 +104,11 @@ bool Probe::eventFilter(QObject *watched, QEvent *event)
 void Probe::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == FBareChecker.timerId())
-        return FBareChecker.start(50, Qt::PreciseTimer, this);
+        return FBareChecker.start(TickMs, Qt::PreciseTimer, this);
     if (event->timerId() != FBareTimer.timerId())
         return QObject::timerEvent(event);
     RecordMove();
-    FBareTimer.start(50, Qt::PreciseTimer, this);
+    FBareTimer.start(TickMs, Qt::PreciseTimer, this);
 }
 
 bool Probe::IsFloor() const
@@ -126,7 +131,7 @@ void Probe::Painted()
     if (!FFullRun)
         return QCoreApplication::quit();
     if (IsFloor())
-        FBareChecker.start(50, Qt::PreciseTimer, this);
+        FBareChecker.start(TickMs, Qt::PreciseTimer, this);
     QTimer::singleShot(SettleMs, Qt::PreciseTimer, this, &Probe::StartIdle);
 }
 
@@ -151,11 +156,11 @@ void Probe::StartMoving()
         FWindow->findChild<QAbstractButton *>(QStringLiteral("Button2"))->click();
     } else {
         RecordMove();
-        FBareTimer.start(50, Qt::PreciseTimer, this);
+        FBareTimer.start(TickMs, Qt::PreciseTimer, this);
     }
     QTimer::singleShot(FMovingMs, Qt::PreciseTimer, this, &Probe::EndMovingSpell);
     // Whatever happens to the mover, the run ends.
-    const int limit = FMovingMs + 4 * 50 * FTicks + 5000;
+    const int limit = FMovingMs + 4 * TickMs * FTicks + 5000;
     QTimer::singleShot(limit, Qt::PreciseTimer, this, &Probe::Finish);
 }
 

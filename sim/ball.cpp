@@ -4,13 +4,13 @@
 #include "platform/image.h"
 #include "platform/round_to_pixel.h"
 #include "platform/timer.h"
+#include "sim/tick.h"
 #include "sim/wrapping.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr std::uint32_t TickInterval = 50;
 constexpr std::int32_t FieldWidth = 300;
 constexpr std::int32_t FieldHeight = 200;
 constexpr long double Pi = 3.141592653589793238462643383279502884L;

@@ -11,8 +11,8 @@ class TForm;
 class TImage;
 class TTimer;
 
-// The ball: a picture on the window that moves every 50 ms by its speed along its
-// angle, bounces off the edges of the 300 x 200 field, slows by its damping and stops.
+// The ball: a picture on the window that moves every tick (sim/tick.h) by its speed along
+// its angle, bounces off the edges of the 300 x 200 field, slows by its damping and stops.
 class TPalla
 {
 public:

@@ -4,6 +4,7 @@
 #include "platform/image.h"
 #include "platform/timer.h"
 #include "sim/ball.h"
+#include "sim/tick.h"
 #include "sim/wrapping.h"
 
 TMuro::TMuro(TForm &Form, const std::unique_ptr<TPalla> &Palla, const TImage &Modello,
@@ -28,7 +29,7 @@ void TMuro::Avvia(bool Attivo)
 {
     FAttivo = Attivo;
     FTimer = std::make_unique<TTimer>();
-    FTimer->SetInterval(50);
+    FTimer->SetInterval(TickInterval);
     Controlla(nullptr);
 }
 

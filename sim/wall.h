@@ -10,7 +10,7 @@ class TImage;
 class TPalla;
 class TTimer;
 
-// A black wall on the field. Every 50 ms it checks the ball and, when the ball
+// A black wall on the field. Every tick (sim/tick.h) it checks the ball and, when the ball
 // touches its side of the box ("Left", "Right", "Top" or "Bottom"), mirrors the
 // ball's angle. It never moves the ball or changes its speed.
 class TMuro
@@ -28,7 +28,7 @@ public:
     TMuro(TMuro &&) = delete;
     TMuro &operator=(TMuro &&) = delete;
 
-    // Checks once at once; while Attivo, checks again every 50 ms.
+    // Checks once at once; while Attivo, checks again every tick.
     void Avvia(bool Attivo);
     // One check; Sender is ignored.
     void Controlla(QObject *Sender);
