@@ -24,4 +24,10 @@ class EConvertError : public Exception
 {
 public:
     using Exception::Exception;
+
+    // The error for a text, or a value written out as text, that is no 32-bit integer.
+    static EConvertError NotAnInteger(const QString &text)
+    {
+        return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
 };

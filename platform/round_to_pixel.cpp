@@ -69,8 +69,7 @@ QString LargeValueText(bool negative, long double magnitude)
 
 [[noreturn]] void Reject(const QString &text)
 {
-    throw EConvertError(
-        QStringLiteral("'%1' is not a valid integer value").arg(text.rightJustified(5, u' ')));
+    throw EConvertError::NotAnInteger(text.rightJustified(5, u' '));
 }
 
 } // namespace

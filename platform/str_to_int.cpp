@@ -78,5 +78,5 @@ std::int32_t StrToInt(const QString &text)
 {
     if (const std::optional<std::int32_t> value = Parse(text))
         return *value;
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw EConvertError::NotAnInteger(text);
 }

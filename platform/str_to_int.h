@@ -8,5 +8,5 @@
 // either an optional sign and decimal digits within the 32-bit range, or, with no
 // sign, "$", "x", "X" or "0x" and up to eight significant hexadecimal digits (values
 // above 7FFFFFFF wrap to negative). Nothing may follow the number.
-// Throws EConvertError "'<text>' is not a valid integer value" otherwise.
+// Throws EConvertError::NotAnInteger(text) otherwise.
 std::int32_t StrToInt(const QString &text);
