@@ -13,8 +13,9 @@
 
 namespace {
 
-// The sizes the windows' icon is drawn at; the installed icon also has 128 and 256.
-const QList<int> DrawnSizes{16, 24, 32, 48, 64};
+// The sizes the windows' icon is drawn at (the build's list); the installed icon has
+// larger ones too.
+const QList<int> DrawnSizes{PALLA_WINDOW_ICON_SIZES};
 
 // Alike when they show the same pixels at every size the program's icon is drawn at.
 ::testing::AssertionResult SameIcon(const QIcon &shown, const QIcon &expected)

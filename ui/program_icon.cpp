@@ -28,5 +28,5 @@ void PresentToDesktop()
     QGuiApplication::setWindowIcon(ProgramIcon());
     // The name of the installed desktop entry, which its icon and AppStream metadata share
     // (see desktop/).
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.palla.Palla"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PALLA_APP_ID));
 }
