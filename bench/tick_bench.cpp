@@ -21,13 +21,11 @@ namespace {
 class Field : public LaidOutField
 {
 public:
-    Field() { form.resize(688, 540); }
-
     void Start()
     {
-        palla = std::make_unique<TPalla>(form, Modello);
+        palla = std::make_unique<TPalla>(form, *Modello);
         for (std::size_t i = 0; i < muri.size(); ++i) {
-            muri.at(i) = std::make_unique<TMuro>(form, palla, templates.at(i),
+            muri.at(i) = std::make_unique<TMuro>(form, palla, *templates.at(i),
                                                  QString::fromLatin1(Sides.at(i)));
             muri.at(i)->Avvia(true);
         }

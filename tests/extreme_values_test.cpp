@@ -41,7 +41,7 @@ protected:
     ExtremeValues()
     {
         for (std::size_t i = 0; i < walls.size(); ++i)
-            walls.at(i) = std::make_unique<TMuro>(form, palla, templates.at(i),
+            walls.at(i) = std::make_unique<TMuro>(form, palla, *templates.at(i),
                                                   QString::fromLatin1(Sides.at(i)));
     }
 
@@ -92,7 +92,7 @@ protected:
     // Runs one launch; returns what broke the rules first, or nothing.
     std::string Run(std::int32_t speed, std::int32_t angle, std::int32_t damping)
     {
-        palla = std::make_unique<TPalla>(form, Modello);
+        palla = std::make_unique<TPalla>(form, *Modello);
         palla->GetVettore().SetIntensita(speed);
         palla->GetVettore().SetAngolo(angle);
         palla->SetSmorzamento(damping);

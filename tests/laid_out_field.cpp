@@ -1,13 +1,22 @@
 #include "laid_out_field.h"
 
-LaidOutField::LaidOutField()
+#include "ui_main_window.h"
+
+namespace {
+
+std::unique_ptr<Ui::TForm1> LayOut(TForm &form)
 {
-    Modello.LoadPicture(QStringLiteral(":/ball.bmp"));
-    Modello.hide();
-    const std::array<QRect, 4> places{QRect(217, 96, 16, 56), QRect(146, 96, 15, 56),
-                                      QRect(154, 88, 71, 17), QRect(154, 143, 71, 18)};
-    for (std::size_t i = 0; i < templates.size(); ++i) {
-        templates.at(i).LoadPicture(QStringLiteral(":/wall.bmp"));
-        templates.at(i).setGeometry(places.at(i));
-    }
+    auto ui = std::make_unique<Ui::TForm1>();
+    ui->setupUi(&form);
+    return ui;
 }
+
+} // namespace
+
+LaidOutField::LaidOutField()
+    : ui(LayOut(form))
+    , Modello(ui->Image1)
+    , templates{ui->Image2, ui->Image3, ui->Image4, ui->Image5}
+{}
+
+LaidOutField::~LaidOutField() = default;

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 TEST(MainWindow, OpensAsLaidOutWithTheBallStillAtTenTen)
@@ -38,6 +41,22 @@ TEST(MainWindow, OpensAsLaidOutWithTheBallStillAtTenTen)
         auto *edit = window.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1));
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->text(), edits[i]);
+    }
+}
+
+TEST(MainWindow, LaysTheWallsTemplatesOutAsABoxInTheField)
+{
+    TForm1 window;
+    const std::array<std::pair<const char *, QRect>, 4> templates{{
+        {"Image2", QRect(217, 96, 16, 56)}, // the right wall
+        {"Image3", QRect(146, 96, 15, 56)}, // the left wall
+        {"Image4", QRect(154, 88, 71, 17)}, // the top wall
+        {"Image5", QRect(154, 143, 71, 18)}, // the bottom wall
+    }};
+    for (const auto &[name, place] : templates) {
+        const auto *template_ = window.findChild<TImage *>(QString::fromLatin1(name));
+        ASSERT_NE(template_, nullptr) << name;
+        EXPECT_EQ(template_->geometry(), place) << name;
     }
 }
 

@@ -19,12 +19,12 @@ namespace {
 class Box : public ::testing::Test, protected LaidOutField
 {
 protected:
-    Box() { palla = std::make_unique<TPalla>(form, Modello); }
+    Box() { palla = std::make_unique<TPalla>(form, *Modello); }
 
     // One wall as the window makes it, not started.
     std::unique_ptr<TMuro> Wall(int index, const QString &side)
     {
-        return std::make_unique<TMuro>(form, palla, templates.at(index), side);
+        return std::make_unique<TMuro>(form, palla, *templates.at(index), side);
     }
     void PlaceBall(int left, int top)
     {
@@ -42,8 +42,8 @@ TEST_F(Box, AWallIsABlackCopyOfItsTemplateOverItAndTheWindowTakesItsRunTimeColou
     EXPECT_EQ(wall->GetImmagine().geometry(), QRect(154, 88, 71, 17));
     EXPECT_TRUE(wall->GetImmagine().Stretch());
     EXPECT_FALSE(wall->GetImmagine().isHidden());
-    EXPECT_EQ(templates[2].geometry(), QRect(154, 88, 71, 17));
-    EXPECT_FALSE(templates[2].isHidden());
+    EXPECT_EQ(templates[2]->geometry(), QRect(154, 88, 71, 17));
+    EXPECT_FALSE(templates[2]->isHidden());
     EXPECT_EQ(wall->GetImmagine().Picture().toImage().pixelColor(0, 0), Qt::black);
 }
 
