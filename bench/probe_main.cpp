@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-// The measured program's own main, compiled into this executable under this name.
+// The measured program's start-up: the program's RunProgram (probed_program.cpp), or a
+// floor's main compiled under this name.
 int ProbedMain(int argc, char *argv[]);
 
 namespace {

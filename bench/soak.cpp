@@ -1,7 +1,7 @@
 // The soak: 10,000 commands on the real window, without a display. Memory after a
 // warm-up and at the end may differ by less than 1 %; the program prints both figures
 // and exits with 1 past that, or when the window stops behaving.
-#include "tests/soak_commands.h"
+#include "tests/support/soak_commands.h"
 
 #include "ui/main_window.h"
 

@@ -1,4 +1,4 @@
-#include "message_box_catcher.h"
+#include "tests/support/message_box_catcher.h"
 
 #include "ui/main_window.h"
 #include "ui/program_icon.h"

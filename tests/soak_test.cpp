@@ -1,4 +1,4 @@
-#include "tests/soak_commands.h"
+#include "tests/support/soak_commands.h"
 
 #include "sim/ball.h"
 #include "ui/main_window.h"

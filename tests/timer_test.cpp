@@ -1,5 +1,5 @@
-#include "message_box_catcher.h"
-#include "raised_error.h"
+#include "tests/support/message_box_catcher.h"
+#include "tests/support/raised_error.h"
 
 #include "platform/timer.h"
 

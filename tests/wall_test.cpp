@@ -1,4 +1,4 @@
-#include "laid_out_field.h"
+#include "tests/support/laid_out_field.h"
 
 #include "platform/form.h"
 #include "platform/image.h"

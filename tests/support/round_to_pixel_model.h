@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/models/conversion_outcome.h"
+#include "tests/support/conversion_outcome.h"
 
 // The rounding worked on the exact decimal expansion of the value, as text: the magnitude
 // is rounded half up at the 17th decimal place below 10 and at the 18th significant digit

@@ -1,4 +1,4 @@
-#include "tests/models/round_to_pixel_model.h"
+#include "tests/support/round_to_pixel_model.h"
 
 #include <cmath>
 #include <iomanip>

@@ -1,6 +1,6 @@
-#include "tests/soak_commands.h"
+#include "tests/support/soak_commands.h"
 
-#include "tests/message_box_catcher.h"
+#include "tests/support/message_box_catcher.h"
 
 #include "sim/ball.h"
 #include "ui/main_window.h"

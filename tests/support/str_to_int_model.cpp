@@ -1,4 +1,4 @@
-#include "tests/models/str_to_int_model.h"
+#include "tests/support/str_to_int_model.h"
 
 #include <algorithm>
 #include <string>

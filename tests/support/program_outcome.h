@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/exceptions.h"
-#include "tests/models/conversion_outcome.h"
+#include "tests/support/conversion_outcome.h"
 
 #include <string>
 

@@ -1,0 +1,7 @@
+#pragma once
+
+// Starts the program as a user starts it: checks that there is a display, shows the window
+// and runs the event loop until the window closes; returns the exit status. The program's
+// main is this call and nothing else, so the benchmark's probe (bench/) can start the
+// program exactly as it is.
+int RunProgram(int argc, char **argv);
