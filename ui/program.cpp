@@ -20,7 +20,8 @@ bool HasDisplay()
 // Every move of the ball repaints its old and new places, a few hundred pixels. Over X11
 // with shared memory, Qt waits for the X server to finish reading its last image before it
 // paints again: a round trip to the server every 50 ms. Sending so few pixels down the
-// connection costs less; a full repaint of the window, 1.5 MB, is still quick locally.
+// connection costs less; the one full repaint at start-up costs more, but only once
+// (docs/performance.md).
 void PreferSmallRepaintsOverX11()
 {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))

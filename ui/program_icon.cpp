@@ -10,7 +10,7 @@ QIcon ProgramIcon()
 {
     // One drawing per size, ":/icon/palla-<side>.png": a small icon scaled down from a
     // large one would blur its outline. The names are read by hand: a name filter would
-    // bring in the regular expression engine, half a megabyte, for this alone.
+    // bring in the regular expression engine and its JIT compiler for this alone.
     QList<LazyIconEngine::Drawing> drawings;
     QDirIterator files(QStringLiteral(":/icon"), QDir::Files);
     while (files.hasNext()) {
