@@ -30,15 +30,18 @@ private:
     void FormCreate();
     void FormDestroy();
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button7Click();
-    void Button8Click();
-    void Button9Click();
+    // The direction pad: its arrows, and the angle each launches the ball at (degrees
+    // clockwise from the right).
+    void Button1Click(); // "Alt", the pad's middle: brakes the ball
+    void Button2Click(); // ">" right, 0
+    void Button3Click(); // "^" up, 270
+    void Button4Click(); // "<" left, 180
+    void Button5Click(); // "v" down, 90
+    void Button6Click(); // "\" up and left, 225
+    void Button7Click(); // "/" up and right, 315
+    void Button8Click(); // "/" down and left, 135
+    void Button9Click(); // "\" down and right, 45
+    // "Imposta": launches the ball with the typed speed, angle and damping.
     void Button10Click();
     // Launches the ball at the pad's speed, with no damping.
     void Lancia(std::int32_t Angolo);
