@@ -1,6 +1,7 @@
 // The soak: 10,000 commands on the real window, without a display. Memory after a
 // warm-up and at the end may differ by less than 1 %; the program prints both figures
 // and exits with 1 past that, or when the window stops behaving.
+#include "tests/support/headless.h"
 #include "tests/support/soak_commands.h"
 
 #include "ui/main_window.h"
@@ -65,8 +66,7 @@ bool Report(const char *what, double before, double after)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
+    UseHeadlessScreen();
     QtsOwnHandler = qInstallMessageHandler(QuietAboutSizeHints);
     QApplication application(argc, argv);
     TForm1 window;

@@ -1,3 +1,4 @@
+#include "tests/support/headless.h"
 #include "tests/support/laid_out_field.h"
 
 #include "platform/form.h"
@@ -82,8 +83,7 @@ BENCHMARK(BallTickAndWallChecksOnAShownWindow)->UseManualTime();
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
+    UseHeadlessScreen();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
