@@ -1,8 +1,8 @@
 // The rounding against the same rule worked on exact decimal text, for every finite long
 // double below 1e16 in magnitude. The input's first bytes are the value's bits.
 #include "platform/round_to_pixel.h"
-#include "tests/support/round_to_pixel_model.h"
 #include "tests/support/program_outcome.h"
+#include "tests/support/round_to_pixel_model.h"
 
 #include <cmath>
 #include <cstdlib>

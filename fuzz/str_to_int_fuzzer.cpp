@@ -1,8 +1,8 @@
 // The text-to-integer conversion against a second reading of its grammar: same value, or
 // the same error with the same message, for every text. The input is taken as UTF-8.
 #include "platform/str_to_int.h"
-#include "tests/support/str_to_int_model.h"
 #include "tests/support/program_outcome.h"
+#include "tests/support/str_to_int_model.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -48,9 +48,9 @@ TEST(MainWindow, LaysTheWallsTemplatesOutAsABoxInTheField)
 {
     TForm1 window;
     const std::array<std::pair<const char *, QRect>, 4> templates{{
-        {"Image2", QRect(217, 96, 16, 56)}, // the right wall
-        {"Image3", QRect(146, 96, 15, 56)}, // the left wall
-        {"Image4", QRect(154, 88, 71, 17)}, // the top wall
+        {"Image2", QRect(217, 96, 16, 56)},  // the right wall
+        {"Image3", QRect(146, 96, 15, 56)},  // the left wall
+        {"Image4", QRect(154, 88, 71, 17)},  // the top wall
         {"Image5", QRect(154, 143, 71, 18)}, // the bottom wall
     }};
     for (const auto &[name, place] : templates) {

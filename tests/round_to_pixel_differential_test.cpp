@@ -1,6 +1,6 @@
 #include "platform/round_to_pixel.h"
-#include "tests/support/round_to_pixel_model.h"
 #include "tests/support/program_outcome.h"
+#include "tests/support/round_to_pixel_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/str_to_int.h"
-#include "tests/support/str_to_int_model.h"
 #include "tests/support/program_outcome.h"
+#include "tests/support/str_to_int_model.h"
 
 #include <gtest/gtest.h>
 
