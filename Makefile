@@ -47,7 +47,7 @@ check-package:
 
 # Measures the program against a bare window of the same size, headless and, when there
 # is an X display (or Xvfb to make one) and a Wayland one (or Weston to make one), on each.
-# Takes about five minutes for each display.
+# About three minutes for each platform.
 bench: build
 	@set --; \
 	[ -n "$$WAYLAND_DISPLAY" ] || set -- tools/weston-run --optional; \
