@@ -285,11 +285,13 @@ int main()
             Row("  resident at paint, one word alone", p.name, rssText, rssFloorAtPaint, "+%.2f",
                 rssText - rssFloorAtPaint, "<= +3", rssText - rssFloorAtPaint <= 3);
             Row("  resident at paint, vs f. w/ text", p.name, rssAtPaint, rssText, "+%.2f",
-                rssAtPaint - rssText, "", true);
-            // The floor with text runs no full run: its peak is the one at its first paint,
-            // which the program's peak over a whole run can only exceed.
+                rssAtPaint - rssText, wayland ? "<= +1.5" : "", rssAtPaint - rssText <= 1.5);
+            // Over a whole run, against the floor with text at its first paint (it runs no
+            // full run). On Wayland a window that repaints while the compositor still holds
+            // its last buffer takes another one, as big as the window; the floors, which never
+            // repaint, take none.
             Row("  peak resident set, vs f. w/ text", p.name, rss, rssText, "+%.2f", rss - rssText,
-                wayland ? "<= +1.5" : "", rss - rssText <= 1.5);
+                "", true);
             if (wayland && x11 != results.end()) {
                 const double rssX11 = Median(x11->program.rssMib);
                 Row("  peak resident set, vs X11", p.name, rss, rssX11, "+%.2f", rss - rssX11,
