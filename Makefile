@@ -45,14 +45,16 @@ package: build
 check-package:
 	@tools/check-package
 
-# Measures the program against a bare window of the same size, headless and, when
-# there is a display (or Xvfb to make one), on it too. Takes about three minutes.
+# Measures the program against a bare window of the same size, headless and, when there
+# is an X display (or Xvfb to make one) and a Wayland one (or Weston to make one), on each.
+# About three minutes for each platform.
 bench: build
-	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
-		xvfb-run -a -s "-screen 0 1920x1080x24" ./build/bench/palla_bench; \
-	else \
-		./build/bench/palla_bench; \
-	fi
+	@set --; \
+	[ -n "$$WAYLAND_DISPLAY" ] || set -- tools/weston-run --optional; \
+	if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+		set -- "$$@" xvfb-run -a -s "-screen 0 1920x1080x24"; \
+	fi; \
+	"$$@" ./build/bench/palla_bench
 
 # Redraws docs/screenshot.png from the real window, without a display.
 screenshot: build

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -186,6 +187,19 @@ std::string Listed(const std::vector<double> &values)
     return text;
 }
 
+// Qt's Wayland platform comes in its own package (qt6-wayland), which the program does not
+// need elsewhere.
+bool HasWaylandPlatform()
+{
+    const std::filesystem::path platforms
+        = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms";
+    std::error_code error;
+    for (const auto &plugin : std::filesystem::directory_iterator(platforms, error))
+        if (plugin.path().filename().string().rfind("libqwayland", 0) == 0)
+            return true;
+    return false;
+}
+
 const char *Verdict(bool met)
 {
     return met ? "ok" : "MISSED";
@@ -215,6 +229,14 @@ int main()
         const char *display = std::getenv("DISPLAY");
         if (display && *display)
             platforms.emplace_back("xcb");
+        const char *waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+        if (waylandDisplay && *waylandDisplay) {
+            if (HasWaylandPlatform())
+                platforms.emplace_back("wayland");
+            else
+                std::fprintf(stderr, "no Wayland column: Qt's Wayland platform (qt6-wayland) "
+                                     "is not installed\n");
+        }
         std::vector<Platform> results;
         results.reserve(platforms.size());
         for (const std::string &name : platforms)
@@ -235,7 +257,12 @@ int main()
                     StartupRounds, FullRounds, IdleMs / 1000, MovingMs / 1000, Ticks);
         std::printf("%-38s %-10s %9s %9s %10s  %-14s %s\n", "figure", "platform", "program",
                     "floor", "result", "target", "");
+        const auto x11 = std::find_if(results.begin(), results.end(),
+                                      [](const Platform &p) { return p.name == "xcb"; });
         for (const Platform &p : results) {
+            // On Wayland the program is held to the floor with one word, the fairest match
+            // for a window of text, and to its own figure on X11.
+            const bool wayland = p.name == "wayland";
             const double startup = Median(p.program.startupMs),
                          startupFloor = Median(p.floor.startupMs);
             const double rss = Median(p.program.rssMib), rssFloor = Median(p.floor.rssMib);
@@ -254,11 +281,22 @@ int main()
             Row("  one word alone: f. w/ text vs floor", p.name, startupText, startupFloor, "x%.3f",
                 startupText / startupFloor, "<= x1.10", startupText / startupFloor <= 1.10);
             Row("  start-up, vs floor with text", p.name, startup, startupText, "x%.3f",
-                startup / startupText, "", true);
+                startup / startupText, wayland ? "<= x1.10" : "", startup / startupText <= 1.10);
             Row("  resident at paint, one word alone", p.name, rssText, rssFloorAtPaint, "+%.2f",
                 rssText - rssFloorAtPaint, "<= +3", rssText - rssFloorAtPaint <= 3);
             Row("  resident at paint, vs f. w/ text", p.name, rssAtPaint, rssText, "+%.2f",
-                rssAtPaint - rssText, "", true);
+                rssAtPaint - rssText, wayland ? "<= +1.5" : "", rssAtPaint - rssText <= 1.5);
+            // Over a whole run, against the floor with text at its first paint (it runs no
+            // full run). On Wayland a window that repaints while the compositor still holds
+            // its last buffer takes another one, as big as the window; the floors, which never
+            // repaint, take none.
+            Row("  peak resident set, vs f. w/ text", p.name, rss, rssText, "+%.2f", rss - rssText,
+                "", true);
+            if (wayland && x11 != results.end()) {
+                const double rssX11 = Median(x11->program.rssMib);
+                Row("  peak resident set, vs X11", p.name, rss, rssX11, "+%.2f", rss - rssX11,
+                    "<= +1", rss - rssX11 <= 1);
+            }
             Row("tick period, median (ms)", p.name, median, Median(p.floor.tickMedianMs), "%.2f",
                 median, "50.0 .. 50.5", median >= 50.0 && median <= 50.5);
             // The medians differ from run to run with how the ball's timer and the walls'
