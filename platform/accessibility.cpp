@@ -10,12 +10,13 @@ namespace {
 
 constexpr char HiddenProperty[] = "palla_hidden_from_screen_readers";
 
-// A window that lists its children as Qt does, less those kept out.
+// A window, read as one rather than as a filler, that lists its children as Qt does,
+// less those kept out.
 class TFormAccessible : public QAccessibleWidget
 {
 public:
     explicit TFormAccessible(QWidget *form)
-        : QAccessibleWidget(form)
+        : QAccessibleWidget(form, form->isWindow() ? QAccessible::Window : QAccessible::Client)
     {}
 
     int childCount() const override { return int(Children().size()); }

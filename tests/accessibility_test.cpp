@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Values, AnEditBox,
 TEST(Accessibility, TheWindowHoldsTheNamedBallAndWallsButNoneOfTheirTemplates)
 {
     TForm1 window;
+    EXPECT_EQ(Accessible(&window)->role(), QAccessible::Window);
     QStringList pictures;
     for (QAccessibleInterface *child : ChildrenOf(window)) {
         EXPECT_FALSE(child->text(QAccessible::Name).isEmpty())
