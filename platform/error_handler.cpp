@@ -1,10 +1,10 @@
 #include "platform/error_handler.h"
 
+#include "platform/error_box.h"
 #include "platform/exceptions.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 QString ApplicationTitle()
 {
@@ -35,10 +35,7 @@ void ShowException(const std::exception_ptr &error) noexcept
         if (!message.endsWith(u'.'))
             message += u'.';
         // Over the window the user was working in, so it is seen where the error happened.
-        QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok,
-                        QApplication::activeWindow());
-        // The message quotes what the user typed: it must never be read as markup.
-        box.setTextFormat(Qt::PlainText);
+        TErrorBox box(ApplicationTitle(), message, QApplication::activeWindow());
         box.exec();
     } catch (...) {
         // Nothing sensible is left to show an error with; the program carries on.

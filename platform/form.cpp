@@ -1,8 +1,11 @@
 #include "platform/form.h"
 
+#include "platform/accessibility.h"
+
 TForm::TForm(QWidget *parent)
     : QWidget(parent)
 {
+    InstallAccessibility();
     setAutoFillBackground(true);
     SetColor(FColor);
 }

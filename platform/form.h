@@ -7,6 +7,8 @@
 // A top-level window whose background is one of the named colours.
 class TForm : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TForm(QWidget *parent = nullptr);
 

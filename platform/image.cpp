@@ -25,6 +25,8 @@ void TImage::AssignPicture(const TImage &other)
 {
     FSource = other.FSource;
     SetPicture(other.FPicture.copy());
+    setAccessibleName(other.accessibleName());
+    setAccessibleDescription(other.accessibleDescription());
 }
 
 void TImage::SetPicture(QPixmap picture)

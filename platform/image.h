@@ -30,7 +30,8 @@ public:
 
     QString PictureSource() const { return FSource; }
     void LoadPicture(const QString &source);
-    // Takes its own copy of another control's picture.
+    // Takes its own copy of another control's picture, with the name and description
+    // that tell screen readers what it shows.
     void AssignPicture(const TImage &other);
     const QPixmap &Picture() const { return FPicture; }
 

@@ -77,6 +77,58 @@ INSTANTIATE_TEST_SUITE_P(
                       PadButton{"Button2", 0, {8, 0}}, PadButton{"Button8", 135, {-5, 5}},
                       PadButton{"Button5", 90, {0, 8}}, PadButton{"Button9", 45, {5, 5}}));
 
+// Keys go to the window, which hands them to whichever control has the focus.
+class ControlPanelByKeyboard : public ControlPanel
+{
+protected:
+    ControlPanelByKeyboard()
+    {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void Press(const char *control, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        auto *c = window.findChild<QWidget *>(QLatin1String(control));
+        ASSERT_NE(c, nullptr) << control;
+        c->setFocus();
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
+};
+
+TEST_F(ControlPanelByKeyboard, ReturnEnterAndSpaceEachPressTheFocusedButton)
+{
+    Press("Button2", Qt::Key_Return);
+    EXPECT_EQ(Position(), QPoint(18, 10));
+    Press("Button5", Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Position(), QPoint(18, 18));
+    Press("Button1", Qt::Key_Space);
+    EXPECT_EQ(Speed(), 1);
+}
+
+TEST_F(ControlPanelByKeyboard, ReturnInAnEditBoxPressesNothing)
+{
+    MessageBoxCatcher boxes;
+    Type("Edit3", QStringLiteral("abc"));
+    for (const char *edit : {"Edit1", "Edit2", "Edit3"}) {
+        Press(edit, Qt::Key_Return);
+        Press(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    EXPECT_TRUE(boxes.seen().empty());
+    EXPECT_FALSE(Palla().InMoto());
+    EXPECT_EQ(Speed(), 0);
+}
+
+TEST_F(ControlPanelByKeyboard, ReturnOnImpostaWithABadTextShowsTheError)
+{
+    Type("Edit2", QStringLiteral("abc"));
+    MessageBoxCatcher boxes;
+    Press("Button10", Qt::Key_Return);
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen().front().text, QStringLiteral("'abc' is not a valid integer value."));
+    EXPECT_EQ(Speed(), 150);
+}
+
 TEST_F(ControlPanel, AltLeavesTheBallMovingInPlaceAtSpeedOne)
 {
     Click("Button2");

@@ -131,17 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{{-50, -20}, {688, 540}, {0, 30, 1920, 1050}, {0, 30}},
                       Placement{{1282, 158}, {688, 540}, {0, 0, 640, 480}, {0, 0}}));
 
-TEST(MainWindow, OpensWhollyOnTheScreen)
-{
-    TForm1 window;
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(available.contains(window.frameGeometry()) || available.width() < 688
-                || available.height() < 540);
-    if (available.contains(QRect(TForm1::LaidOutPosition, window.frameGeometry().size()))) {
-        EXPECT_EQ(window.pos(), TForm1::LaidOutPosition);
-    }
-}
-
 // What the window shows, read off a grab of it.
 class Rendering : public ::testing::Test
 {

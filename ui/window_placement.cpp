@@ -1,5 +1,6 @@
 #include "ui/window_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -14,13 +15,55 @@ QPoint NearestFittingPosition(QPoint wanted, QSize size, const QRect &available)
             std::clamp(wanted.y(), available.top(), bottom)};
 }
 
-void PlaceOnScreen(QWidget &window, QPoint wanted)
+namespace {
+
+void Place(QWidget &window, QPoint wanted)
 {
     const QScreen *screen = QGuiApplication::screenAt(wanted);
     if (!screen)
         screen = window.screen();
     if (!screen)
         return;
-    window.move(
-        NearestFittingPosition(wanted, window.frameGeometry().size(), screen->availableGeometry()));
+    const QPoint placed = NearestFittingPosition(wanted, window.frameGeometry().size(),
+                                                 screen->availableGeometry());
+    if (placed != window.pos())
+        window.move(placed);
+}
+
+// Places the window again the first time it is seen with a frame, then retires.
+class FramePlacement : public QObject
+{
+public:
+    FramePlacement(QWidget &window, QPoint wanted)
+        : QObject(&window)
+        , FWindow(window)
+        , FWanted(wanted)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == &FWindow
+            && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
+            && FWindow.isVisible() && FWindow.frameGeometry() != FWindow.geometry()) {
+            FWindow.removeEventFilter(this);
+            Place(FWindow, FWanted);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget &FWindow;
+    QPoint FWanted;
+};
+
+} // namespace
+
+void PlaceOnScreen(QWidget &window, QPoint wanted)
+{
+    Place(window, wanted);
+    new FramePlacement(window, wanted);
 }

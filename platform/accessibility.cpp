@@ -1,0 +1,75 @@
+#include "platform/accessibility.h"
+
+#include "platform/form.h"
+#include "platform/image.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+constexpr char HiddenProperty[] = "palla_hidden_from_screen_readers";
+
+// A window, read as one rather than as a filler, that lists its children as Qt does,
+// less those kept out.
+class TFormAccessible : public QAccessibleWidget
+{
+public:
+    explicit TFormAccessible(QWidget *form)
+        : QAccessibleWidget(form, form->isWindow() ? QAccessible::Window : QAccessible::Client)
+    {}
+
+    int childCount() const override { return int(Children().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = Children();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(Children().indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> Children() const
+    {
+        QList<QWidget *> children;
+        for (QObject *object : widget()->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow() && !child->property(HiddenProperty).toBool())
+                children.append(child);
+        }
+        return children;
+    }
+};
+
+QAccessibleInterface *Factory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TImage"))
+        return new QAccessibleWidget(static_cast<TImage *>(object), QAccessible::Graphic);
+    if (className == QLatin1String("TForm"))
+        return new TFormAccessible(static_cast<TForm *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void HideFromScreenReaders(QWidget &widget)
+{
+    widget.setProperty(HiddenProperty, true);
+}

@@ -1,0 +1,131 @@
+#include "platform/image.h"
+#include "sim/ball.h"
+#include "ui/main_window.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QAccessibleInterface *Accessible(const QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(const_cast<QObject *>(object));
+}
+
+// What a screen reader is told the window holds, one level down.
+QList<QAccessibleInterface *> ChildrenOf(const QWidget &window)
+{
+    QList<QAccessibleInterface *> children;
+    QAccessibleInterface *form = Accessible(&window);
+    for (int i = 0; i < form->childCount(); ++i)
+        children.append(form->child(i));
+    return children;
+}
+
+struct Control
+{
+    const char *object;
+    const char16_t *text; // what the button shows
+    const char16_t *name; // what a screen reader says
+};
+
+void PrintTo(const Control &c, std::ostream *out)
+{
+    *out << c.object;
+}
+
+class AButton : public ::testing::TestWithParam<Control>
+{
+protected:
+    TForm1 window;
+};
+
+TEST_P(AButton, IsNamedForWhatItDoesAndDescribedWhileShowingItsCaption)
+{
+    auto *button = window.findChild<QPushButton *>(QLatin1String(GetParam().object));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QString::fromUtf16(GetParam().text));
+    QAccessibleInterface *accessible = Accessible(button);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf16(GetParam().name));
+    EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pad, AButton,
+                         ::testing::Values(Control{"Button6", u"\\", u"Su a sinistra"},
+                                           Control{"Button3", u"^", u"Su"},
+                                           Control{"Button7", u"/", u"Su a destra"},
+                                           Control{"Button4", u"<", u"Sinistra"},
+                                           Control{"Button1", u"Alt", u"Alt"},
+                                           Control{"Button2", u">", u"Destra"},
+                                           Control{"Button8", u"/", u"Gi\u00f9 a sinistra"},
+                                           Control{"Button5", u"v", u"Gi\u00f9"},
+                                           Control{"Button9", u"\\", u"Gi\u00f9 a destra"},
+                                           Control{"Button10", u"Imposta", u"Imposta"}));
+
+class AnEditBox : public ::testing::TestWithParam<Control>
+{
+protected:
+    TForm1 window;
+};
+
+TEST_P(AnEditBox, IsNamedByItsCaptionAndLabelledByIt)
+{
+    const Control &p = GetParam();
+    auto *edit = window.findChild<QWidget *>(QLatin1String(p.object));
+    ASSERT_NE(edit, nullptr);
+    auto *caption = window.findChild<QLabel *>(QString::fromUtf16(p.text));
+    ASSERT_NE(caption, nullptr);
+    QAccessibleInterface *accessible = Accessible(edit);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf16(p.name));
+    EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty());
+    const auto labels = accessible->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->object(), caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AnEditBox,
+                         ::testing::Values(Control{"Edit1", u"Label1", u"Intensit\u00e0"},
+                                           Control{"Edit2", u"Label2", u"Angolo"},
+                                           Control{"Edit3", u"Label3", u"Smorzamento"}));
+
+TEST(Accessibility, TheWindowHoldsTheNamedBallAndWallsButNoneOfTheirTemplates)
+{
+    TForm1 window;
+    EXPECT_EQ(Accessible(&window)->role(), QAccessible::Window);
+    QStringList pictures;
+    for (QAccessibleInterface *child : ChildrenOf(window)) {
+        EXPECT_FALSE(child->text(QAccessible::Name).isEmpty())
+            << child->object()->objectName().toStdString();
+        EXPECT_EQ(child->parent()->object(), &window);
+        EXPECT_EQ(ChildrenOf(window).indexOf(child), Accessible(&window)->indexOfChild(child));
+        if (child->role() == QAccessible::Graphic) {
+            EXPECT_TRUE(child->object()->objectName().isEmpty()) << "a template";
+            pictures.append(child->text(QAccessible::Name));
+        }
+    }
+    pictures.sort();
+    EXPECT_EQ(pictures, QStringList({"Muro destro", "Muro inferiore", "Muro sinistro",
+                                     "Muro superiore", "Palla"}));
+    EXPECT_EQ(Accessible(&window.GetPalla()->GetImmagine())->text(QAccessible::Name),
+              QStringLiteral("Palla"));
+}
+
+TEST(Accessibility, EveryControlAndCaptionIsHeard)
+{
+    TForm1 window;
+    const QList<QAccessibleInterface *> children = ChildrenOf(window);
+    // Ten buttons, three edit boxes, eight captions, the ball and four walls.
+    EXPECT_EQ(children.size(), 26);
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        if (qobject_cast<const TImage *>(control))
+            continue;
+        EXPECT_TRUE(children.contains(Accessible(control))) << control->objectName().toStdString();
+    }
+}
+
+} // namespace

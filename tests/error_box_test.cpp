@@ -1,0 +1,160 @@
+#include "platform/button.h"
+#include "platform/error_handler.h"
+#include "platform/exceptions.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs `look` on the first message box that comes up, then presses Return on whatever
+// window has the keyboard focus. A box still up a second later is closed, and counted.
+class WhileTheBoxIsUp
+{
+public:
+    explicit WhileTheBoxIsUp(std::function<void(QMessageBox &)> look)
+        : FLook(std::move(look))
+    {
+        QObject::connect(&FPoll, &QTimer::timeout, [this] { Poll(); });
+        FPoll.start(5);
+    }
+
+    int seen = 0;
+    int leftOpen = 0;
+
+private:
+    void Poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box->property("looked").toBool()) {
+            ++leftOpen;
+            box->reject();
+            return;
+        }
+        ++seen;
+        box->setProperty("looked", true);
+        // As a window manager does with a new window; the offscreen screen does not.
+        box->windowHandle()->requestActivate();
+        EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
+        FLook(*box);
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+        FPoll.start(1000);
+    }
+
+    std::function<void(QMessageBox &)> FLook;
+    QTimer FPoll;
+};
+
+struct Text
+{
+    const char *name;
+    QString typed;
+};
+
+void PrintTo(const Text &t, std::ostream *out)
+{
+    *out << t.name;
+}
+
+QString Repeated(const QString &piece, int length)
+{
+    return piece.repeated(length / int(piece.size()) + 1).left(length);
+}
+
+// The longest text an edit box holds.
+constexpr int Longest = 32767;
+
+// A window to open the box over, with a button that must not hear the keys the box gets.
+class AnErrorBox : public ::testing::TestWithParam<Text>
+{
+protected:
+    AnErrorBox()
+    {
+        OnClick(&behind, [this] { ++clicksBehind; });
+        behind.resize(200, 100);
+        behind.show();
+        behind.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&behind));
+        behind.setFocus();
+    }
+
+    TButton behind;
+    int clicksBehind = 0;
+};
+
+TEST_P(AnErrorBox, FitsTheScreenWithItsButtonFocusedAndTheWholeMessageReadable)
+{
+    const QString message
+        = QStringLiteral("'%1' is not a valid integer value.").arg(GetParam().typed);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    WhileTheBoxIsUp box([&](QMessageBox &shown) {
+        EXPECT_EQ(shown.text(), message);
+        EXPECT_EQ(shown.textFormat(), Qt::PlainText);
+        EXPECT_EQ(shown.icon(), QMessageBox::Critical);
+        EXPECT_EQ(shown.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        EXPECT_EQ(shown.windowTitle(), QStringLiteral("small_screen_tests"));
+        EXPECT_TRUE(screen.contains(shown.frameGeometry()))
+            << shown.frameGeometry().width() << "x" << shown.frameGeometry().height();
+
+        QAbstractButton *ok = shown.button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(shown.rect().contains(QRect(ok->mapTo(&shown, QPoint()), ok->size())));
+        EXPECT_TRUE(ok->hasFocus());
+
+        // The keys are the box's: the window behind does not hear them.
+        QTest::keyClick(behind.windowHandle(), Qt::Key_Space);
+        EXPECT_EQ(QGuiApplication::focusWindow(), shown.windowHandle());
+
+        // The whole message can be read: in a label that shows all of it, or in a view
+        // that wraps it anywhere and scrolls.
+        const auto *view = shown.findChild<QPlainTextEdit *>();
+        if (view && view->isVisible()) {
+            EXPECT_EQ(view->toPlainText(), message);
+            EXPECT_EQ(view->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+            EXPECT_GT(view->viewport()->width(), 100);
+            EXPECT_GT(view->viewport()->height(), 3 * view->fontMetrics().height());
+        } else {
+            const auto *label = shown.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(label->isVisible());
+            const QSize needed = label->wordWrap() ? QSize(label->minimumSizeHint().width(),
+                                                           label->heightForWidth(label->width()))
+                                                   : label->sizeHint();
+            EXPECT_LE(needed.width(), label->width());
+            EXPECT_LE(needed.height(), label->height());
+        }
+    });
+    bool after = false;
+    Dispatch([&] { throw EConvertError(message.chopped(1)); });
+    after = true;
+    EXPECT_EQ(box.seen, 1);
+    EXPECT_EQ(box.leftOpen, 0) << "Return did not close the box";
+    EXPECT_EQ(clicksBehind, 0);
+    EXPECT_TRUE(after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AnErrorBox,
+    ::testing::Values(
+        Text{"Short", QStringLiteral("abc")},
+        Text{"LongWithSpaces", Repeated(QStringLiteral("ab "), Longest)},
+        Text{"LongWithoutSpaces", Repeated(QStringLiteral("ab"), Longest)},
+        Text{"AWordWiderThanTheScreen", QStringLiteral("x").repeated(300)},
+        Text{"RightToLeftDigits", Repeated(QStringLiteral("\u0661\u0662\u0663 "), Longest)},
+        Text{"FullWidthDigits", Repeated(QStringLiteral("\uff11\uff12\uff13"), Longest)},
+        Text{"Emoji", Repeated(QStringLiteral("\U0001F600"), Longest)},
+        Text{"Markup", Repeated(QStringLiteral("<b>1</b><br>&amp;"), Longest)}));
+
+} // namespace
