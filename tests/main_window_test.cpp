@@ -50,12 +50,12 @@ TEST(MainWindow, OpensAsLaidOutWithTheBallStillAtTenTen)
 // The window's layout, control by control.
 struct Control
 {
-    const char *name;
-    const char *kind;
+    const char *name = nullptr;
+    const char *kind = nullptr;
     QRect place;
-    const char16_t *text; // caption, edit box text or picture
-    int tabOrder;         // -1: not a tab stop
-    bool visible;
+    const char16_t *text = nullptr; // caption, edit box text or picture
+    int tabOrder = -1;              // -1: not a tab stop
+    bool visible = true;
 };
 
 // Labels keep their place and take the size their caption needs in the font at hand.
