@@ -282,6 +282,18 @@ protected:
     }
 };
 
+TEST_F(Rendering, DrawsTheBallUnderEachOfTheFourWalls)
+{
+    // Where the ball's face would show yellow, inside each wall: Right, Left, Top, Bottom.
+    for (const QPoint place :
+         {QPoint(217, 100), QPoint(146, 96), QPoint(180, 88), QPoint(180, 143)}) {
+        const TImage &ball = Palla().GetImmagine();
+        Palla().Sposta(place.x() - ball.Left(), place.y() - ball.Top());
+        EXPECT_EQ(PixelAt(place.x() + 7, place.y() + 7), QColor(Qt::black))
+            << place.x() << "," << place.y();
+    }
+}
+
 TEST(MainWindow, ClosingItWithTheBallAndWallsRunningTurnsItBlueAndLeavesNoTickBehind)
 {
     auto window = std::make_unique<TForm1>();
