@@ -2,7 +2,7 @@
 # Both install what is missing first (Debian packages, through apt-get).
 
 .PHONY: all deps build run test sanitize soak fuzz bench package check-package screenshot \
-	format format-check lint clean
+	format format-check lint mutants clean
 
 all: build
 
@@ -59,6 +59,12 @@ bench: build
 # Redraws docs/screenshot.png from the real window, without a display.
 screenshot: build
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 ./build/tools/palla_screenshot docs/screenshot.png
+
+# Breaks the code of sim/, platform/ and the window one small change at a time and runs the
+# tests on each mutant; every survivor must be listed in tests/equivalent_mutants.md. Hours
+# long: run it before a release or after changing the rules, not in CI. MUTANTS=sim limits it.
+mutants: build
+	@tools/mutants $(MUTANTS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

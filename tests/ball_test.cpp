@@ -1,3 +1,5 @@
+#include "tests/support/timer_expiries.h"
+
 #include "platform/form.h"
 #include "platform/image.h"
 #include "sim/ball.h"
@@ -81,6 +83,53 @@ INSTANTIATE_TEST_SUITE_P(Directions, FirstStep,
                                            Step{150, 20, {7, 3}}, Step{150, 380, {7, 3}},
                                            Step{150, -340, {7, 3}}, Step{10, 0, {1, 0}},
                                            Step{9, 0, {0, 0}}, Step{1, 0, {0, 0}}));
+
+// Steps whose exact value is a half: worked in double (53-bit) arithmetic the sine or cosine
+// falls a few units short and one axis rounds down, as shown after each case.
+INSTANTIATE_TEST_SUITE_P(ExactHalvesInExtendedPrecision, FirstStep,
+                         ::testing::Values(Step{100, 30, {4, 3}},     // (4, 2)
+                                           Step{20, 150, {-1, 1}},    // (-1, 0)
+                                           Step{60, 120, {-2, 3}},    // (-1, 3)
+                                           Step{340, 240, {-8, -15}}, // (-9, -15)
+                                           Step{380, 240, {-9, -16}}, // (-10, -16)
+                                           Step{100, 390, {4, 3}},    // (4, 2)
+                                           Step{60, -690, {3, 2}}));  // (3, 1)
+
+// The field's edges at 0, 300 and 200 count as reached; one pixel short of them does not.
+struct Edge
+{
+    QPoint from;
+    std::int32_t angle;
+    std::int32_t angleAfter;
+};
+
+void PrintTo(const Edge &e, std::ostream *out)
+{
+    *out << "from " << e.from.x() << "," << e.from.y() << " at " << e.angle;
+}
+
+class FieldEdge : public Ball, public ::testing::WithParamInterface<Edge>
+{};
+
+TEST_P(FieldEdge, TurnsTheBallWhenItsStepReachesTheEdgeAndStillTakesIt)
+{
+    const Edge &e = GetParam();
+    palla->Sposta(e.from.x() - 10, e.from.y() - 10);
+    Launch(150, e.angle);
+    EXPECT_EQ(Angle(), e.angleAfter);
+    const QPoint step = e.angle == 0     ? QPoint(8, 0)
+                        : e.angle == 90  ? QPoint(0, 8)
+                        : e.angle == 180 ? QPoint(-8, 0)
+                                         : QPoint(0, -8);
+    EXPECT_EQ(Position(), e.from + step);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, FieldEdge,
+    ::testing::Values(Edge{{292, 50}, 0, 540}, Edge{{291, 50}, 0, 0},    // to x 300, 299
+                      Edge{{8, 50}, 180, 360}, Edge{{9, 50}, 180, 180},  // to x 0, 1
+                      Edge{{50, 192}, 90, 270}, Edge{{50, 191}, 90, 90}, // to y 200, 199
+                      Edge{{50, 8}, 270, 90}, Edge{{50, 9}, 270, 270})); // to y 0, 1
 
 TEST_F(Ball, WithNoSpeedStopsOnItsFirstTickWithoutMovingAndItsTimerNeverFires)
 {
@@ -173,14 +222,16 @@ TEST_F(Ball, WhenStoppedKeepsTickingOnItsArmedTimer)
     EXPECT_EQ(Position(), QPoint(10, 12));
 }
 
-TEST_F(Ball, TornDownTurnsTheWindowBlueAndLeavesIt)
+TEST_F(Ball, TornDownTurnsTheWindowBlueLeavesItAndTicksNoMore)
 {
     Launch(150, 0);
     const TImage *image = &Image();
     TPalla::Destroy(std::move(palla), form);
     EXPECT_EQ(form.Color(), clBlue);
     EXPECT_FALSE(form.findChildren<TImage *>().contains(image));
-    QTest::qWait(120); // a tick reaching the ball now would be a use after free
+    const TimerExpiries after(TimerExpiries::Swallow);
+    QTest::qWait(120);
+    EXPECT_EQ(after.count(), 0);
 }
 
 } // namespace

@@ -142,6 +142,75 @@ TEST_F(ControlPanel, AltLeavesTheBallMovingInPlaceAtSpeedOne)
     EXPECT_TRUE(Palla().InMoto());
 }
 
+// "Alt" on a ball launched down (angle 90) with a damping: the speed drops to 1 and the rest
+// stays, so the damping decides what the next ticks, driven here by hand, do.
+struct AfterAlt
+{
+    const char16_t *damping;
+    int ticks;
+    bool moving;     // after the last tick
+    QPoint lastStep; // the steps before it are all still
+};
+
+void PrintTo(const AfterAlt &a, std::ostream *out)
+{
+    *out << "damping " << QString::fromUtf16(a.damping).toStdString();
+}
+
+class Alt : public ControlPanel, public ::testing::WithParamInterface<AfterAlt>
+{};
+
+TEST_P(Alt, KeepsTheAngleAndDampingSoTheDampingDecidesWhatFollows)
+{
+    const AfterAlt &a = GetParam();
+    Type("Edit2", QStringLiteral("90"));
+    Type("Edit3", QString::fromUtf16(a.damping));
+    Click("Button10");
+    Click("Button1");
+    EXPECT_EQ(Speed(), 1);
+    EXPECT_EQ(Angle(), 90);
+    EXPECT_EQ(Palla().GetSmorzamento(), QString::fromUtf16(a.damping).toInt());
+    const QPoint stopped = Position();
+    for (int tick = 1; tick < a.ticks; ++tick) {
+        Palla().Muovi(nullptr);
+        ASSERT_EQ(Position(), stopped) << "tick " << tick;
+    }
+    Palla().Muovi(nullptr);
+    EXPECT_EQ(Position(), stopped + a.lastStep);
+    EXPECT_EQ(Palla().InMoto(), a.moving);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dampings, Alt,
+    ::testing::Values(AfterAlt{u"10", 1, false, {0, 0}}, // speed 0: stops on the next tick
+                      AfterAlt{u"9", 20, true, {0, 0}},  // takes nothing: stands still
+                      AfterAlt{u"0", 20, true, {0, 0}},
+                      AfterAlt{u"-10", 10, true, {0, 1}})); // one faster a tick, off at 10
+
+TEST_F(ControlPanel, NothingMovesBeforeTheFirstCommand)
+{
+    QTest::qWait(300); // the walls check all along
+    EXPECT_EQ(Position(), QPoint(10, 10));
+    EXPECT_EQ(Speed(), 0);
+    EXPECT_EQ(Angle(), 0);
+    EXPECT_FALSE(Palla().InMoto());
+}
+
+TEST_F(ControlPanel, APadButtonOnAMovingBallTakesAwayItsDamping)
+{
+    Type("Edit3", QStringLiteral("20"));
+    Click("Button10");
+    ASSERT_TRUE(Palla().InMoto());
+    Click("Button5");
+    EXPECT_EQ(Speed(), 150);
+    EXPECT_EQ(Angle(), 90);
+    EXPECT_EQ(Palla().GetSmorzamento(), 0);
+    const QPoint before = Position();
+    Palla().Muovi(nullptr);
+    EXPECT_EQ(Speed(), 150);
+    EXPECT_EQ(Position(), before + QPoint(0, 8));
+}
+
 TEST_F(ControlPanel, AltOnAStoppedBallOnlySetsItsSpeed)
 {
     Click("Button1");

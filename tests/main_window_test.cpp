@@ -1,3 +1,5 @@
+#include "tests/support/timer_expiries.h"
+
 #include "platform/image.h"
 #include "sim/ball.h"
 #include "ui/main_window.h"
@@ -13,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,20 +48,92 @@ TEST(MainWindow, OpensAsLaidOutWithTheBallStillAtTenTen)
     }
 }
 
-TEST(MainWindow, LaysTheWallsTemplatesOutAsABoxInTheField)
+// The window's layout, control by control.
+struct Control
+{
+    const char *name = nullptr;
+    const char *kind = nullptr;
+    QRect place;
+    const char16_t *text = nullptr; // caption, edit box text or picture
+    int tabOrder = -1;              // -1: not a tab stop
+    bool visible = true;
+};
+
+// Labels keep their place and take the size their caption needs in the font at hand.
+constexpr std::array<Control, 26> Layout{{
+    {"Image1", "TImage", {496, 0, 15, 15}, u":/ball.bmp", -1, false},
+    {"Label1", "QLabel", {600, 416, 40, 13}, u"Intensit\u00e0", -1, true},
+    {"Label2", "QLabel", {600, 448, 33, 13}, u"Angolo", -1, true},
+    {"Label3", "QLabel", {432, 480, 64, 13}, u"Smorzamento", -1, true},
+    {"Label4", "QLabel", {456, 432, 38, 13}, u"Velocit\u00e0", -1, true},
+    {"Image2", "TImage", {217, 96, 16, 56}, u":/wall.bmp", -1, true},
+    {"Image3", "TImage", {146, 96, 15, 56}, u":/wall.bmp", -1, true},
+    {"Label5", "QLabel", {120, 120, 18, 13}, u"Left", -1, true},
+    {"Label6", "QLabel", {240, 120, 25, 13}, u"Right", -1, true},
+    {"Image4", "TImage", {154, 88, 71, 17}, u":/wall.bmp", -1, true},
+    {"Label7", "QLabel", {176, 72, 19, 13}, u"Top", -1, true},
+    {"Image5", "TImage", {154, 143, 71, 18}, u":/wall.bmp", -1, true},
+    {"Label8", "QLabel", {176, 168, 33, 13}, u"Bottom", -1, true},
+    {"Button1", "TButton", {536, 344, 25, 25}, u"Alt", 0, true},
+    {"Button2", "TButton", {568, 344, 25, 25}, u">", 1, true},
+    {"Button3", "TButton", {536, 312, 25, 25}, u"^", 2, true},
+    {"Button4", "TButton", {504, 344, 27, 25}, u"<", 3, true},
+    {"Button5", "TButton", {536, 376, 27, 25}, u"v", 4, true},
+    {"Button6", "TButton", {504, 312, 25, 25}, u"\\", 5, true},
+    {"Button7", "TButton", {568, 312, 25, 25}, u"/", 6, true},
+    {"Button8", "TButton", {504, 376, 25, 25}, u"/", 7, true},
+    {"Button9", "TButton", {568, 376, 25, 25}, u"\\", 8, true},
+    {"Edit1", "QLineEdit", {504, 408, 89, 21}, u"150", 9, true},
+    {"Edit2", "QLineEdit", {504, 440, 89, 21}, u"20", 10, true},
+    {"Edit3", "QLineEdit", {504, 472, 89, 21}, u"0", 11, true},
+    {"Button10", "TButton", {504, 504, 89, 25}, u"Imposta", 12, true},
+}};
+
+QString TextOf(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QPushButton *>(control))
+        return button->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (const auto *image = qobject_cast<const TImage *>(control))
+        return image->PictureSource();
+    return {};
+}
+
+TEST(MainWindow, HasEveryControlOfItsLayoutInPlaceAndNothingElse)
 {
     TForm1 window;
-    const std::array<std::pair<const char *, QRect>, 4> templates{{
-        {"Image2", QRect(217, 96, 16, 56)},  // the right wall
-        {"Image3", QRect(146, 96, 15, 56)},  // the left wall
-        {"Image4", QRect(154, 88, 71, 17)},  // the top wall
-        {"Image5", QRect(154, 143, 71, 18)}, // the bottom wall
-    }};
-    for (const auto &[name, place] : templates) {
-        const auto *template_ = window.findChild<TImage *>(QString::fromLatin1(name));
-        ASSERT_NE(template_, nullptr) << name;
-        EXPECT_EQ(template_->geometry(), place) << name;
+    window.show();
+    QList<QWidget *> made;
+    for (QObject *child : window.children()) {
+        if (auto *widget = qobject_cast<QWidget *>(child); widget && !widget->isWindow())
+            made.append(widget);
     }
+    // Beside them, the ball and the four walls.
+    EXPECT_EQ(made.size(), static_cast<qsizetype>(Layout.size() + 5));
+
+    std::vector<QWidget *> tabStops(13);
+    for (const Control &c : Layout) {
+        SCOPED_TRACE(c.name);
+        auto *control
+            = window.findChild<QWidget *>(QLatin1String(c.name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(control, nullptr);
+        EXPECT_STREQ(control->metaObject()->className(), c.kind);
+        EXPECT_EQ(control->pos(), c.place.topLeft());
+        if (qobject_cast<QLabel *>(control))
+            EXPECT_EQ(control->size(), control->sizeHint());
+        else
+            EXPECT_EQ(control->size(), c.place.size());
+        EXPECT_EQ(TextOf(control), QString::fromUtf16(c.text));
+        EXPECT_EQ(control->isVisible(), c.visible);
+        EXPECT_EQ(control->focusPolicy() != Qt::NoFocus, c.tabOrder >= 0);
+        if (c.tabOrder >= 0)
+            tabStops.at(static_cast<std::size_t>(c.tabOrder)) = control;
+    }
+    for (std::size_t i = 0; i + 1 < tabStops.size(); ++i)
+        EXPECT_EQ(tabStops[i]->nextInFocusChain(), tabStops[i + 1]) << i;
 }
 
 TEST(MainWindow, TabsThroughThePadThenTheEditBoxesThenImposta)
@@ -179,15 +255,66 @@ TEST_F(Rendering, DrawsTheBallOverLabelsAndTemplatesButUnderButtonsAndWalls)
     EXPECT_NE(PixelAt(521, 515), QColor(Qt::yellow));
 }
 
-TEST(MainWindow, ClosingItWithTheBallAndWallsRunningLeavesNoTickBehind)
+// Records the background colours a window takes, to the very last one, set while it goes.
+class Backgrounds : public QObject
+{
+public:
+    explicit Backgrounds(QWidget &window) { window.installEventFilter(this); }
+
+    std::vector<QColor> seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            seen.push_back(static_cast<QWidget *>(watched)->palette().color(QPalette::Window));
+        return false;
+    }
+};
+
+TEST_F(Rendering, DrawsTheBallUnderEachOfTheFourWalls)
+{
+    // Where the ball's face would show yellow, inside each wall: Right, Left, Top, Bottom.
+    for (const QPoint place :
+         {QPoint(217, 100), QPoint(146, 96), QPoint(180, 88), QPoint(180, 143)}) {
+        const TImage &ball = Palla().GetImmagine();
+        Palla().Sposta(place.x() - ball.Left(), place.y() - ball.Top());
+        EXPECT_EQ(PixelAt(place.x() + 7, place.y() + 7), QColor(Qt::black))
+            << place.x() << "," << place.y();
+    }
+}
+
+TEST(MainWindow, ClosingItWithTheBallAndWallsRunningTurnsItBlueAndLeavesNoTickBehind)
 {
     auto window = std::make_unique<TForm1>();
     window->show();
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button9")), Qt::LeftButton);
-    QTest::qWait(120);
+    {
+        const TimerExpiries running;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return running.count() >= 6; }, 5000));
+    }
+    Backgrounds backgrounds(*window);
     window.reset();
-    QTest::qWait(150); // a tick or check reaching what is gone would be a use after free
-    SUCCEED();
+    ASSERT_FALSE(backgrounds.seen.empty());
+    EXPECT_EQ(backgrounds.seen.back(), QColor::fromRgb(clBlue));
+
+    // Whatever still reached a timer now would reach a ball or a wall that is gone.
+    const TimerExpiries after(TimerExpiries::Swallow);
+    QTest::qWait(150);
+    EXPECT_EQ(after.count(), 0);
+}
+
+TEST(MainWindow, OnAScreenTooNarrowForItsLaidOutPlaceOpensAsFarRightAsItFits)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(available, QRect(0, 0, 800, 800)); // the offscreen platform's own screen
+    TForm1 window;
+    window.show();
+    // It keeps its laid-out top and lies against the right edge; the frame's width is the
+    // slack, as the window manager draws the frame only once the window shows.
+    EXPECT_EQ(window.pos().y(), TForm1::LaidOutPosition.y());
+    const int frame = window.frameGeometry().width() - window.width();
+    EXPECT_LE(std::abs(window.frameGeometry().right() - available.right()), frame);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/message_box_catcher.h"
 #include "tests/support/raised_error.h"
+#include "tests/support/timer_expiries.h"
 
 #include "platform/timer.h"
 
@@ -37,11 +38,14 @@ struct Ticks
 
 TEST(Timer, StartsWithASecondIntervalAndDoesNotFireWithoutAHandler)
 {
+    MessageBoxCatcher boxes;
+    TimerExpiries expiries;
     TTimer timer;
     EXPECT_EQ(timer.Interval(), 1000u);
     timer.SetInterval(10);
     QTest::qWait(100);
-    SUCCEED(); // nothing to call: no handler, no crash
+    EXPECT_EQ(expiries.count(), 0);
+    EXPECT_TRUE(boxes.seen().empty()); // an empty handler called would raise
 }
 
 TEST(Timer, FiresEveryIntervalWithItselfAsSenderOnceItHasAHandler)

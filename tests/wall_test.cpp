@@ -1,4 +1,5 @@
 #include "tests/support/laid_out_field.h"
+#include "tests/support/timer_expiries.h"
 
 #include "platform/form.h"
 #include "platform/image.h"
@@ -85,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         // "Left" at x 146..161: the ball's right edge (left + 15) must lie within it
         Contact{1, "Left", {130, 100}, false}, Contact{1, "Left", {131, 100}, true},
         Contact{1, "Left", {146, 100}, true}, Contact{1, "Left", {147, 100}, false},
+        Contact{1, "Left", {140, 80}, false}, Contact{1, "Left", {140, 81}, true},
+        Contact{1, "Left", {140, 152}, true}, Contact{1, "Left", {140, 153}, false},
         // "Top" at y 88..105: any overlap of the two rectangles
         Contact{2, "Top", {160, 72}, false}, Contact{2, "Top", {160, 73}, true},
         Contact{2, "Top", {160, 105}, true}, Contact{2, "Top", {160, 106}, false},
@@ -93,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         // "Bottom" at y 143..161: the ball's top edge must lie within it
         Contact{3, "Bottom", {160, 142}, false}, Contact{3, "Bottom", {160, 143}, true},
         Contact{3, "Bottom", {160, 161}, true}, Contact{3, "Bottom", {160, 162}, false},
+        Contact{3, "Bottom", {138, 150}, false}, Contact{3, "Bottom", {139, 150}, true},
+        Contact{3, "Bottom", {225, 150}, true}, Contact{3, "Bottom", {226, 150}, false},
         // a side that is none of the four
         Contact{0, "right", {220, 100}, false}, Contact{2, "Middle", {160, 90}, false}));
 
@@ -131,6 +136,44 @@ TEST_F(Box, WithTicksAndChecksAlternatingTheTopWallTurnsTheBallBackAbove)
     EXPECT_EQ(Angle(), 340);
     EXPECT_EQ(palla->GetImmagine().pos(), QPoint(227, 43));
 }
+
+struct Checking
+{
+    const char *side;
+    bool active;
+    std::int32_t angleAfterFirst; // the ball's 30 after the check made at once
+    bool rearms;
+};
+
+void PrintTo(const Checking &c, std::ostream *out)
+{
+    *out << c.side << (c.active ? ", active" : ", inactive");
+}
+
+class WallStarted : public Box, public ::testing::WithParamInterface<Checking>
+{};
+
+// The only trace a check leaves when no side matches is its timer running on.
+TEST_P(WallStarted, ChecksAgainEvery50msWhileActiveWhateverItsSide)
+{
+    const Checking &c = GetParam();
+    const auto wall = Wall(0, QString::fromLatin1(c.side));
+    PlaceBall(220, 100); // in the zone of the "Right" wall
+    palla->GetVettore().SetAngolo(30);
+    const TimerExpiries checks;
+    wall->Avvia(c.active);
+    EXPECT_EQ(Angle(), c.angleAfterFirst);
+    QTest::qWait(300);
+    if (c.rearms)
+        EXPECT_GE(checks.count(), 3);
+    else
+        EXPECT_EQ(checks.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, WallStarted,
+                         ::testing::Values(Checking{"Right", true, 150, true},
+                                           Checking{"Middle", true, 30, true},
+                                           Checking{"Right", false, 150, false}));
 
 // On the real window, each wall checks every 50 ms: a ball resting in a wall's zone
 // has its angle flipped at every check.
