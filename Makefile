@@ -2,9 +2,13 @@
 # Both install what is missing first (Debian packages, through apt-get).
 
 .PHONY: all deps build run test sanitize soak fuzz bench package check-package screenshot \
-	format format-check lint mutants clean
+	format format-check lint mutants clean cross-test distro-test
 
 all: build
+
+# The machine's own Debian architecture, unless ARCH names another (arm64, armhf).
+NATIVE_ARCH := $(shell dpkg --print-architecture)
+ARCH ?= $(NATIVE_ARCH)
 
 deps:
 	@tools/install-deps
@@ -35,19 +39,34 @@ soak: build
 fuzz:
 	@tools/fuzz
 
-# Builds build/palla_<version>_<architecture>.deb, installing to /usr.
+# Builds build/palla_<version>_<architecture>.deb, installing to /usr; with ARCH=arm64 or
+# ARCH=armhf, cross-builds build-ARCH/palla_<version>_ARCH.deb.
+ifeq ($(filter-out $(NATIVE_ARCH),$(ARCH)),)
 package: build
 	@tools/install-deps packaging
 	@cmake --build --preset default --target package
+else
+package:
+	@tools/cross package $(ARCH)
+endif
 
 # Builds the .deb afresh, validates its desktop entry and AppStream metadata, unpacks it into
 # a scratch folder and starts the program from there.
 check-package:
-	@tools/check-package
+	@tools/check-package $(ARCH)
+
+# The whole suite cross-built for ARCH=arm64 or ARCH=armhf, each test run under qemu-user.
+cross-test:
+	@tools/cross test $(ARCH)
+
+# `make test` in a fresh Debian DIST (for example trixie) made with debootstrap, from a clean
+# clone of HEAD; fails on compiler warnings too.
+DIST ?= trixie
+distro-test:
+	@tools/distro-test $(DIST)
 
 # Measures the program against a bare window of the same size, headless and, when there
 # is an X display (or Xvfb to make one) and a Wayland one (or Weston to make one), on each.
-# About three minutes for each platform.
 bench: build
 	@set --; \
 	[ -n "$$WAYLAND_DISPLAY" ] || set -- tools/weston-run --optional; \

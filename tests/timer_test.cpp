@@ -17,8 +17,14 @@
 #include <stdexcept>
 #include <vector>
 
-// These run on the real event loop: timing is the behaviour here, so the bounds are wide.
+// These run on the real event loop: timing is the behaviour here. They also run under
+// emulation (qemu-user) on a busy machine, where any wait may overrun by far, so each check
+// holds however late the loop comes round: a tick is measured against the moment its
+// countdown started, and waits for what must happen end as soon as it has happened.
 namespace {
+
+// How long to wait for what must happen; only a failing test waits this long.
+constexpr int Patience = 30000; // ms
 
 struct Ticks
 {
@@ -54,45 +60,63 @@ TEST(Timer, FiresEveryIntervalWithItselfAsSenderOnceItHasAHandler)
     TTimer timer;
     timer.SetInterval(50);
     timer.SetOnTimer(ticks.Counter());
-    QTest::qWait(520);
-    ASSERT_GE(ticks.at.size(), 4u);
-    EXPECT_LE(ticks.at.size(), 11u);
-    EXPECT_GE(ticks.at.front(), 50); // a precise timer never fires early
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.at.size() >= 5; }, Patience));
+    // A precise timer never fires early, nor catches up on late ticks in a burst: the n-th
+    // tick comes n intervals after the start at the soonest.
+    for (std::size_t n = 1; n <= ticks.at.size(); ++n)
+        EXPECT_GE(ticks.at[n - 1], static_cast<qint64>(50 * n)) << "tick " << n;
     for (QObject *sender : ticks.senders)
         EXPECT_EQ(sender, &timer);
 }
 
+// Restarts every 20 ms for longer than the interval, and records for each tick how long
+// after the latest restart it came. A countdown that was not restarted fires 300 ms after the
+// first restart, a few ms after the latest one; a loop that comes round late may let a tick
+// through, but never early.
+struct Restarts
+{
+    std::vector<qint64> sinceRestart; // ms from the latest restart to each tick
+    QElapsedTimer clock;
+    qint64 restartedAt = 0;
+
+    TNotifyEvent Counter()
+    {
+        return [this](QObject *) { sinceRestart.push_back(clock.elapsed() - restartedAt); };
+    }
+    void RepeatFor(qint64 ms, const std::function<void()> &restart)
+    {
+        clock.start();
+        while (clock.elapsed() < ms) {
+            restartedAt = clock.elapsed();
+            restart();
+            QTest::qWait(20);
+        }
+    }
+};
+
 TEST(Timer, AssigningTheHandlerRestartsTheCountdown)
 {
-    Ticks ticks;
+    Restarts restarts;
     TTimer timer;
     timer.SetInterval(300);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 600) {
-        timer.SetOnTimer(ticks.Counter());
-        QTest::qWait(20);
-    }
-    EXPECT_TRUE(ticks.at.empty());
-    QTest::qWait(450);
-    EXPECT_FALSE(ticks.at.empty());
+    restarts.RepeatFor(600, [&] { timer.SetOnTimer(restarts.Counter()); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !restarts.sinceRestart.empty(); }, Patience));
+    for (qint64 since : restarts.sinceRestart)
+        EXPECT_GE(since, 300);
 }
 
 TEST(Timer, SettingTheIntervalRestartsTheCountdownAndZeroStopsIt)
 {
-    Ticks ticks;
+    Restarts restarts;
     TTimer timer;
-    timer.SetOnTimer(ticks.Counter());
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 600) {
-        timer.SetInterval(300);
-        QTest::qWait(20);
-    }
-    EXPECT_TRUE(ticks.at.empty());
+    timer.SetOnTimer(restarts.Counter());
+    restarts.RepeatFor(600, [&] { timer.SetInterval(300); });
+    for (qint64 since : restarts.sinceRestart)
+        EXPECT_GE(since, 300);
+    const std::size_t before = restarts.sinceRestart.size();
     timer.SetInterval(0);
     QTest::qWait(400);
-    EXPECT_TRUE(ticks.at.empty());
+    EXPECT_EQ(restarts.sinceRestart.size(), before);
 }
 
 TEST(Timer, KeepsTickingAfterItsHandlerRaisesAnError)
@@ -105,7 +129,7 @@ TEST(Timer, KeepsTickingAfterItsHandlerRaisesAnError)
         ++calls;
         throw std::runtime_error("tick failed");
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls >= 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls >= 3; }, Patience));
     ASSERT_FALSE(boxes.seen().empty());
     EXPECT_EQ(boxes.seen().front().text, QStringLiteral("tick failed."));
 }
@@ -132,7 +156,7 @@ TEST_P(ATimerWhoseHandlerRaises, ShowsEveryErrorAndKeepsTickingWithoutTheEventLo
             loop.exit(0);
     });
     watch.start(10);
-    QTimer::singleShot(10000, &loop, [&] { loop.exit(1); });
+    QTimer::singleShot(Patience, &loop, [&] { loop.exit(1); });
     EXPECT_EQ(loop.exec(), 0);
     timer.SetInterval(0);
 
