@@ -1,7 +1,7 @@
 # Quick start: `make run` starts the program, `make test` runs the tests.
 # Both install what is missing first (Debian packages, through apt-get).
 
-.PHONY: all deps build run test sanitize soak fuzz bench package check-package screenshot \
+.PHONY: all deps build run test sanitize soak fuzz bench package check-package screenshot golden-ticks \
 	format format-check lint clean
 
 all: build
@@ -57,6 +57,11 @@ bench: build
 # Redraws docs/screenshot.png from the real window, without a display.
 screenshot: build
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 ./build/tools/palla_screenshot docs/screenshot.png
+
+# Rewrites tests/data/golden_ticks.txt, the tick's pixels that every machine is held to.
+# Made once, on x86, where long double is the extended format the tick is worked in.
+golden-ticks: build
+	./build/tools/palla_golden_ticks tests/data/golden_ticks.txt
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
