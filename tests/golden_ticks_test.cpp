@@ -7,10 +7,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 // The tick's pixels as x86 computes them, written once there to tests/data/golden_ticks.txt
 // (tools/golden_ticks.cpp): every machine must move the ball by the same steps and take
-// the same speed off, in the tick's own real type and in the software one.
+// the same speed off, in the tick's own real type and in the software one that other
+// machines use.
 namespace {
 
 struct Table
@@ -53,7 +55,10 @@ template<class Real>
 class GoldenTicks : public ::testing::Test
 {};
 
-using Reals = ::testing::Types<Extended, SoftwareExtended>;
+// Where the tick's type is the software one already, it is checked once.
+using Reals
+    = std::conditional_t<std::is_same_v<Extended, SoftwareExtended>, ::testing::Types<Extended>,
+                         ::testing::Types<Extended, SoftwareExtended>>;
 TYPED_TEST_SUITE(GoldenTicks, Reals);
 
 TYPED_TEST(GoldenTicks, TakeTheSameSpeedOffForEveryDampingAsOnX86)
