@@ -2,6 +2,8 @@
 
 #include "platform/exceptions.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <cmath>
 #include <iomanip>
 #include <limits>
@@ -10,7 +12,8 @@
 
 namespace {
 
-__extension__ using UInt128 = unsigned __int128;
+// 32-bit machines have no built-in 128-bit integer.
+using UInt128 = boost::multiprecision::uint128_t;
 
 constexpr std::uint64_t Pow10(int n)
 {
@@ -73,7 +76,7 @@ bool ReachesTheHalf(const Real &below, int exponent, int scale)
         return count == 0;
     if (power >= 128)
         return true;
-    return UInt128{count} * fivePower <= UInt128{1} << power;
+    return UInt128(count) * fivePower <= UInt128(1) << power;
 }
 
 template<class Real>
