@@ -2,7 +2,7 @@
 # Both install what is missing first (Debian packages, through apt-get).
 
 .PHONY: all deps build run test sanitize soak fuzz bench package check-package screenshot \
-	format format-check lint mutants clean cross-test distro-test
+	golden-ticks format format-check lint mutants clean cross-test distro-test
 
 all: build
 
@@ -84,6 +84,11 @@ screenshot: build
 # long: run it before a release or after changing the rules, not in CI. MUTANTS=sim limits it.
 mutants: build
 	@tools/mutants $(MUTANTS)
+
+# Rewrites tests/data/golden_ticks.txt, the tick's pixels that every machine is held to.
+# Made once, on x86, where long double is the extended format the tick is worked in.
+golden-ticks: build
+	./build/tools/palla_golden_ticks tests/data/golden_ticks.txt
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if ((kind != FP_ZERO && kind != FP_NORMAL && kind != FP_SUBNORMAL)
         || !(std::fabs(value) < 1e16L))
         return 0;
-    const ConversionOutcome actual = ProgramOutcome(RoundToPixel, value);
+    const ConversionOutcome actual
+        = ProgramOutcome([](long double v) { return RoundToPixel(v); }, value);
     const ConversionOutcome expected = RoundToPixelModel(value);
     if (actual != expected) {
         std::cerr << std::setprecision(25) << value << ": program " << Described(actual)

@@ -2,14 +2,18 @@
 
 #include "platform/exceptions.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 #include <string>
 
 namespace {
 
-__extension__ using UInt128 = unsigned __int128;
+// 32-bit machines have no built-in 128-bit integer.
+using UInt128 = boost::multiprecision::uint128_t;
 
 constexpr std::uint64_t Pow10(int n)
 {
@@ -17,28 +21,6 @@ constexpr std::uint64_t Pow10(int n)
     while (n-- > 0)
         result *= 10;
     return result;
-}
-
-// round(mantissa * 2^exponent * 10^scale), halves up; exponent < 0 and scale <= 17
-// keep the product below 2^121, so it is exact.
-UInt128 ScaledRound(std::uint64_t mantissa, int exponent, int scale)
-{
-    const UInt128 product = UInt128{mantissa} * Pow10(scale);
-    const int shift = -exponent;
-    if (shift >= 128)
-        return 0;
-    return (product + (UInt128{1} << (shift - 1))) >> shift;
-}
-
-// The value's whole units once its decimals beyond `scale` places are dropped,
-// plus one when the first dropped digit is 5 or more.
-std::uint64_t WholeUnits(UInt128 scaled, int scale)
-{
-    if (scale == 0)
-        return static_cast<std::uint64_t>(scaled);
-    const std::uint64_t unit = Pow10(scale);
-    const std::uint64_t whole = static_cast<std::uint64_t>(scaled / unit);
-    return scaled % unit >= unit / 2 ? whole + 1 : whole;
 }
 
 int DecimalDigits(std::uint64_t n)
@@ -52,11 +34,14 @@ int DecimalDigits(std::uint64_t n)
 }
 
 // The text of a value too large for 32 bits, as printed with 18 significant digits.
-QString LargeValueText(bool negative, long double magnitude)
+template<class Real>
+QString LargeValueText(bool negative, const Real &magnitude)
 {
-    if (std::isnan(magnitude))
+    using std::isinf;
+    using std::isnan;
+    if (isnan(magnitude))
         return QStringLiteral("NAN");
-    if (std::isinf(magnitude))
+    if (isinf(magnitude))
         return QLatin1String(negative ? "-INF" : "INF");
     std::ostringstream printed; // d.ddddddddddddddddde+XX
     printed << std::scientific << std::setprecision(17) << magnitude;
@@ -72,41 +57,76 @@ QString LargeValueText(bool negative, long double magnitude)
     throw EConvertError::NotAnInteger(text.rightJustified(5, u' '));
 }
 
+// Whether a fraction that lies `below` a half reaches it once rounded at `scale` decimals,
+// that is whether below <= 0.5 * 10^-scale. `below` is exact: a whole multiple of 2^exponent,
+// the unit in the last place of the value it came from.
+template<class Real>
+bool ReachesTheHalf(const Real &below, int exponent, int scale)
+{
+    using std::ldexp;
+    if (scale == 0 || below > Real(0.6L) / Real(Pow10(scale)))
+        return false;
+    // Near 0.5 * 10^-scale, below / 2^exponent is a whole number under 2^57 for any mantissa
+    // up to 113 bits; the test in whole numbers is then count * 5^scale <= 2^power.
+    const auto count = static_cast<std::uint64_t>(ldexp(below, -exponent));
+    const std::uint64_t fivePower = Pow10(scale) >> scale;
+    const int power = -exponent - scale - 1;
+    if (power < 0)
+        return count == 0;
+    if (power >= 128)
+        return true;
+    return UInt128(count) * fivePower <= UInt128(1) << power;
+}
+
+template<class Real>
+std::int32_t Rounded(const Real &value)
+{
+    using std::fabs;
+    using std::frexp;
+    using std::llrint;
+    using std::rint;
+    using std::signbit;
+    constexpr int Digits = std::numeric_limits<Real>::digits;
+    static_assert(std::numeric_limits<Real>::radix == 2 && Digits >= 53 && Digits <= 113);
+    const bool negative = signbit(value);
+    const Real magnitude = fabs(value);
+    if (!(magnitude < Real(1e18L)))
+        Reject(LargeValueText(negative, magnitude));
+
+    // The nearest whole number, ties to even in the unit's default rounding, which the
+    // program never changes; and how far the magnitude lies above it. Both are exact.
+    const Real nearest = rint(magnitude);
+    const Real above = magnitude - nearest;
+    // nearest is whole already: llrint converts it as it stands, where a cast would switch
+    // the x87 unit to truncation and back.
+    const auto whole = static_cast<std::uint64_t>(llrint(nearest));
+    std::uint64_t result = whole;
+    if (above == Real(0.5L)) {
+        ++result; // a tie that went to the even number below
+    } else if (above > Real(0.4L)) {
+        // A fraction just below a half may still round up: the decimals that the printing
+        // drops beyond its last place are worth up to half a unit of that place.
+        const int scale = magnitude < 10 ? 17 : 18 - DecimalDigits(whole);
+        int exponent = 0;
+        frexp(magnitude, &exponent);
+        if (ReachesTheHalf(Real(0.5L) - above, exponent - Digits, scale))
+            ++result;
+    }
+
+    const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
+    if (result > limit)
+        Reject((negative ? QStringLiteral("-") : QString()) + QString::number(result));
+    return static_cast<std::int32_t>(negative ? 0 - result : result);
+}
+
 } // namespace
 
 std::int32_t RoundToPixel(long double value)
 {
-    const bool negative = std::signbit(value);
-    const long double magnitude = std::fabs(value);
-    // Every tick rounds three values. Below 10^9 the rounding of the digits happens at
-    // the 9th decimal or finer, so it can only change the nearest whole number for a
-    // value within 10^-9 of a half; anything further from one rounds plainly.
-    if (magnitude < 1e9L) {
-        // Adding and taking away 2^63 leaves the nearest whole number, rounded by the FPU
-        // as it stands; floor() and a direct cast would switch its rounding mode, which
-        // costs more than the rest of the tick's arithmetic.
-        const long double nearest = (magnitude + 0x1p63L) - 0x1p63L;
-        if (std::fabs(magnitude - nearest) < 0.5L - 1e-6L) {
-            // Below 2^53 the whole number converts to double exactly.
-            const auto n = static_cast<std::int32_t>(static_cast<double>(nearest));
-            return negative ? -n : n;
-        }
-    }
-    if (!(magnitude < 1e18L))
-        Reject(LargeValueText(negative, magnitude));
-    if (magnitude == 0)
-        return 0;
+    return Rounded(value);
+}
 
-    int exponent = 0;
-    const std::uint64_t mantissa
-        = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 64));
-    exponent -= 64;
-    const int scale
-        = magnitude < 10 ? 17 : 18 - DecimalDigits(static_cast<std::uint64_t>(magnitude));
-    const std::uint64_t whole = WholeUnits(ScaledRound(mantissa, exponent, scale), scale);
-
-    const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
-    if (whole > limit)
-        Reject((negative ? QStringLiteral("-") : QString()) + QString::number(whole));
-    return static_cast<std::int32_t>(negative ? 0 - whole : whole);
+std::int32_t RoundToPixel(const SoftwareExtended &value)
+{
+    return Rounded(value);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/extended.h"
+
 #include <cstdint>
 
 // Rounds a real value to a whole number, halves away from zero, the way the value
 // reads when printed with no decimals: the magnitude is first rounded at the 17th
 // decimal place below 10, and at the 18th significant digit from 10 on. So a product
 // meant to be 7.5 that came out a few units in the last place below still gives 8.
+// Exact for every binary floating type, whatever its mantissa.
 // Throws EConvertError when the result does not fit a signed 32-bit integer.
 std::int32_t RoundToPixel(long double value);
+std::int32_t RoundToPixel(const SoftwareExtended &value);

@@ -2,18 +2,15 @@
 
 #include "platform/form.h"
 #include "platform/image.h"
-#include "platform/round_to_pixel.h"
 #include "platform/timer.h"
+#include "sim/motion.h"
 #include "sim/tick.h"
 #include "sim/wrapping.h"
-
-#include <cmath>
 
 namespace {
 
 constexpr std::int32_t FieldWidth = 300;
 constexpr std::int32_t FieldHeight = 200;
-constexpr long double Pi = 3.141592653589793238462643383279502884L;
 
 } // namespace
 
@@ -57,11 +54,7 @@ void TPalla::Muovi(QObject *)
     const std::int32_t A = FVettore.GetAngolo();
     const std::uint32_t Interval = FTimer->Interval();
 
-    // The time per tick is the interval, not a measured one.
-    const long double Passo = S * (Interval / 1000.0L);
-    const long double Radianti = (A * Pi) / 180;
-    const std::int32_t DX = RoundToPixel(Passo * std::cos(Radianti));
-    const std::int32_t DY = RoundToPixel(Passo * std::sin(Radianti));
+    const auto [DX, DY] = TickDisplacement<Extended>(S, A, Interval);
 
     // The field's edges are tested on the picture's top-left corner only.
     const std::int32_t Top = WrappingAdd(FImmagine->Top(), DY);
@@ -71,8 +64,7 @@ void TPalla::Muovi(QObject *)
     if (Left >= FieldWidth || Left <= 0)
         FVettore.SetAngolo(WrappingSub(360, WrappingSub(FVettore.GetAngolo(), 180)));
 
-    const std::int64_t Perdita = std::int64_t{FSmorzamento} * Interval;
-    const std::int32_t D = RoundToPixel(Perdita / 1000.0L);
+    const std::int32_t D = TickDamping<Extended>(FSmorzamento, Interval);
     FVettore.SetIntensita(WrappingSub(FVettore.GetIntensita(), D));
 
     if (FVettore.GetIntensita() <= 0 && FInMoto) {

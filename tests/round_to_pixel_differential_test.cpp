@@ -84,7 +84,8 @@ TEST(RoundingAgainstExactDecimals, GivesTheSameWholeNumberOrTheSameErrorOnEveryV
     for (int i = 0; i < Count && mismatches < 20; ++i) {
         const long double value = values.Next();
         const ConversionOutcome expected = RoundToPixelModel(value);
-        const ConversionOutcome actual = ProgramOutcome(RoundToPixel, value);
+        const ConversionOutcome actual
+            = ProgramOutcome([](long double v) { return RoundToPixel(v); }, value);
         if (actual != expected) {
             ++mismatches;
             ADD_FAILURE() << Exactly(value) << ": program " << ::testing::PrintToString(actual)

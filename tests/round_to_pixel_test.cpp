@@ -9,16 +9,16 @@
 
 namespace {
 
-long double Below(long double value, int units)
+// The rounding works in the tick's real type; a value a small distance from a half is
+// formed in it, so that the cases hold whatever long double is on this machine.
+Extended Below(long double half, long double by)
 {
-    while (units-- > 0)
-        value = std::nextafter(value, 0.0L);
-    return value;
+    return Extended(half) - Extended(by);
 }
 
 struct Case
 {
-    long double value;
+    Extended value;
     std::int32_t rounded;
 };
 
@@ -41,22 +41,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{0.0L, 0}, Case{-0.0L, 0}, Case{0.5L, 1}, Case{-0.5L, -1}, Case{7.5L, 8},
                       Case{-7.5L, -8}, Case{2.5L, 3}, Case{7.49L, 7}, Case{2.565L, 3},
                       Case{7.048L, 7}, Case{1e-30L, 0}, Case{-1e-30L, 0}, Case{-0.4L, 0},
-                      Case{std::numeric_limits<long double>::denorm_min(), 0},
-                      // a few units in the last place below a half still count as the half
-                      Case{Below(7.5L, 1), 8}, Case{Below(-7.5L, 1), -8}, Case{Below(0.5L, 1), 1},
-                      Case{Below(7.5L, 5), 8},
-                      // further below, they do not
-                      Case{Below(7.5L, 100), 7}, Case{Below(0.5L, 1000), 0},
+                      Case{std::numeric_limits<Extended>::denorm_min(), 0},
+                      // less than half a unit of the 17th decimal below a half counts as the half
+                      Case{Below(7.5L, 4.9e-18L), 8}, Case{Below(-7.5L, -4.9e-18L), -8},
+                      Case{Below(0.5L, 1e-18L), 1}, Case{Below(0.5L, 4.9e-18L), 1},
+                      // further below, it does not
+                      Case{Below(7.5L, 5.1e-18L), 7}, Case{Below(0.5L, 5.1e-18L), 0},
+                      Case{Below(0.5L, 1e-16L), 0},
                       // from 10 on, the 18th significant digit decides
-                      Case{Below(12.5L, 1), 13}, Case{Below(12.5L, 200), 12},
+                      Case{Below(12.5L, 4.9e-17L), 13}, Case{Below(12.5L, 5.1e-17L), 12},
+                      Case{Below(107374182.5L, 4.9e-10L), 107374183},
+                      Case{Below(107374182.5L, 5.1e-10L), 107374182},
                       Case{107374182.35L, 107374182}, Case{2147483647.0L, 2147483647},
                       Case{-2147483648.0L, -2147483647 - 1}, Case{2147483646.5L, 2147483647},
-                      Case{9.999999999999999999L, 10}));
+                      Case{Below(10, 1e-18L), 10}));
 
 TEST(Rounding, TheTickStepOfSpeed150IsEightPixels)
 {
-    EXPECT_EQ(RoundToPixel(150 * (50 / 1000.0L)), 8);
-    EXPECT_EQ(RoundToPixel(-150 * (50 / 1000.0L)), -8);
+    EXPECT_EQ(RoundToPixel(150 * (50 / Extended(1000))), 8);
+    EXPECT_EQ(RoundToPixel(-150 * (50 / Extended(1000))), -8);
 }
 
 TEST(Rounding, RejectsWholeNumbersBeyond32Bits)
@@ -79,8 +82,8 @@ TEST(Rounding, NamesAValueBeyond32BitsByItsEighteenSignificantDigits)
     };
     EXPECT_EQ(message(-2147483649.0L),
               QStringLiteral("'-2147483649' is not a valid integer value"));
-    EXPECT_EQ(message(1234567890123456789012.0L),
-              QStringLiteral("'1234567890123456790000' is not a valid integer value"));
+    EXPECT_EQ(message(0x1p70L), // 1180591620717411303424
+              QStringLiteral("'1180591620717411300000' is not a valid integer value"));
     EXPECT_EQ(message(-1e18L),
               QStringLiteral("'-1000000000000000000' is not a valid integer value"));
     EXPECT_EQ(message(-std::numeric_limits<long double>::infinity()),
