@@ -1,5 +1,6 @@
 # Quick start: `make run` starts the program, `make test` runs the tests.
-# Both install what is missing first (Debian packages, through apt-get).
+# Each goal installs what it needs first (Debian packages, through apt-get, see
+# tools/install-deps) and builds only what it runs, in the one build folder build/.
 
 .PHONY: all deps build run test sanitize soak fuzz bench package check-package screenshot \
 	format format-check lint clean
@@ -7,13 +8,18 @@
 all: build
 
 deps:
-	@tools/install-deps
+	@tools/install-deps run test
 
+# The program and its tests.
 build: deps
-	@test -f build/build.ninja || cmake --preset default
+	@tools/configure tests
 	@cmake --build --preset default
 
-run: build
+# Only the program.
+run:
+	@tools/install-deps run
+	@tools/configure
+	@cmake --build --preset default --target palla
 	@./build/palla
 
 test: build
@@ -27,7 +33,10 @@ sanitize: deps
 	ctest --preset sanitize
 
 # 10,000 commands on the real window; fails when memory grows by 1 % or more.
-soak: build
+soak:
+	@tools/install-deps run bench
+	@tools/configure benchmarks
+	@cmake --build --preset default --target palla_soak
 	./build/bench/palla_soak
 
 # The conversions under libFuzzer against their second readings, 60 s each (FUZZ_SECONDS).
@@ -36,8 +45,9 @@ fuzz:
 	@tools/fuzz
 
 # Builds build/palla_<version>_<architecture>.deb, installing to /usr.
-package: build
-	@tools/install-deps packaging
+package:
+	@tools/install-deps run package
+	@tools/configure
 	@cmake --build --preset default --target package
 
 # Builds the .deb afresh, validates its desktop entry and AppStream metadata, unpacks it into
@@ -47,7 +57,10 @@ check-package:
 
 # Measures the program against a bare window of the same size, headless and, when
 # there is a display (or Xvfb to make one), on it too. Takes about three minutes.
-bench: build
+bench:
+	@tools/install-deps run bench
+	@tools/configure benchmarks
+	@cmake --build --preset default
 	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
 		xvfb-run -a -s "-screen 0 1920x1080x24" ./build/bench/palla_bench; \
 	else \
@@ -55,17 +68,25 @@ bench: build
 	fi
 
 # Redraws docs/screenshot.png from the real window, without a display.
-screenshot: build
+screenshot:
+	@tools/install-deps run
+	@tools/configure
+	@cmake --build --preset default --target palla_screenshot
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 ./build/tools/palla_screenshot docs/screenshot.png
 
 format:
+	@tools/install-deps format
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
-format-check: deps
+format-check:
+	@tools/install-deps format
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 # clang-tidy with the checks in .clang-tidy, over the program's own sources.
-lint: build
+lint:
+	@tools/install-deps run test bench lint
+	@tools/configure tests benchmarks
+	@cmake --build --preset default
 	tools/lint
 
 clean:
