@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 #include "ui/window_placement.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,14 @@ TEST(MainWindow, LabelsShowTheirWholeCaptionFromTheirLaidOutPlace)
     EXPECT_EQ(smorzamento->text(), QStringLiteral("Smorzamento"));
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
               QStringLiteral("Intensit\u00e0"));
+}
+
+TEST(MainWindow, WritesItsCaptionsInItsOwnLiberationSans)
+{
+    TForm1 window;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        EXPECT_EQ(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"))
+            << label->text().toStdString();
 }
 
 struct Placement

@@ -1,3 +1,4 @@
+#include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/program_icon.h"
 
@@ -29,6 +30,8 @@ void PreferSmallRepaintsOverX11()
 
 int main(int argc, char **argv)
 {
+    if (AnswerCommandLine(argc, argv))
+        return 0;
     if (!HasDisplay()) {
         std::fputs("palla: no display to open the window on (set DISPLAY or WAYLAND_DISPLAY, "
                    "or choose a platform with QT_QPA_PLATFORM, e.g. offscreen)\n",
