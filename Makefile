@@ -1,5 +1,6 @@
 # Quick start: `make run` starts the program, `make test` runs the tests.
-# Both install what is missing first (Debian packages, through apt-get).
+# Each goal installs what it needs first (Debian packages, through apt-get, see
+# tools/install-deps) and builds only what it runs, in the one build folder build/.
 
 .PHONY: all deps build run test sanitize soak fuzz bench package check-package screenshot \
 	golden-ticks format format-check lint mutants clean cross-test distro-test
@@ -11,13 +12,18 @@ NATIVE_ARCH := $(shell dpkg --print-architecture)
 ARCH ?= $(NATIVE_ARCH)
 
 deps:
-	@tools/install-deps
+	@tools/install-deps run test
 
+# The program and its tests.
 build: deps
-	@test -f build/build.ninja || cmake --preset default
+	@tools/configure tests
 	@cmake --build --preset default
 
-run: build
+# Only the program.
+run:
+	@tools/install-deps run
+	@tools/configure
+	@cmake --build --preset default --target palla
 	@./build/palla
 
 test: build
@@ -31,7 +37,10 @@ sanitize: deps
 	ctest --preset sanitize
 
 # 10,000 commands on the real window; fails when memory grows by 1 % or more.
-soak: build
+soak:
+	@tools/install-deps run bench
+	@tools/configure benchmarks
+	@cmake --build --preset default --target palla_soak
 	./build/bench/palla_soak
 
 # The conversions under libFuzzer against their second readings, 60 s each (FUZZ_SECONDS).
@@ -42,8 +51,9 @@ fuzz:
 # Builds build/palla_<version>_<architecture>.deb, installing to /usr; with ARCH=arm64 or
 # ARCH=armhf, cross-builds build-ARCH/palla_<version>_ARCH.deb.
 ifeq ($(filter-out $(NATIVE_ARCH),$(ARCH)),)
-package: build
-	@tools/install-deps packaging
+package:
+	@tools/install-deps run package
+	@tools/configure
 	@cmake --build --preset default --target package
 else
 package:
@@ -67,7 +77,10 @@ distro-test:
 
 # Measures the program against a bare window of the same size, headless and, when there
 # is an X display (or Xvfb to make one) and a Wayland one (or Weston to make one), on each.
-bench: build
+bench:
+	@tools/install-deps run bench
+	@tools/configure benchmarks
+	@cmake --build --preset default
 	@set --; \
 	[ -n "$$WAYLAND_DISPLAY" ] || set -- tools/weston-run --optional; \
 	if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
@@ -76,7 +89,10 @@ bench: build
 	"$$@" ./build/bench/palla_bench
 
 # Redraws docs/screenshot.png from the real window, without a display.
-screenshot: build
+screenshot:
+	@tools/install-deps run
+	@tools/configure
+	@cmake --build --preset default --target palla_screenshot
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 ./build/tools/palla_screenshot docs/screenshot.png
 
 # Breaks the code of sim/, platform/ and the window one small change at a time and runs the
@@ -91,13 +107,18 @@ golden-ticks: build
 	./build/tools/palla_golden_ticks tests/data/golden_ticks.txt
 
 format:
+	@tools/install-deps format
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
-format-check: deps
+format-check:
+	@tools/install-deps format
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 # clang-tidy with the checks in .clang-tidy, over the program's own sources.
-lint: build
+lint:
+	@tools/install-deps run test bench lint
+	@tools/configure tests benchmarks
+	@cmake --build --preset default
 	tools/lint
 
 clean:

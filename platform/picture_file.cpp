@@ -1,5 +1,6 @@
 #include "platform/picture_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmapCache>
@@ -21,4 +22,20 @@ QPixmap ReadPictureFile(const QString &file)
     if (!picture.isNull())
         QPixmapCache::insert(file, picture);
     return picture;
+}
+
+QPixmap ReadSharperPicture(const QString &file, qreal ratio)
+{
+    const QString base = file.left(file.lastIndexOf(u'.'));
+    QPixmap sharper;
+    for (const int scale : {2, 3}) {
+        const QString name = base + QStringLiteral("@%1x.png").arg(scale);
+        if (!QFile::exists(name))
+            continue;
+        sharper = ReadPictureFile(name);
+        sharper.setDevicePixelRatio(scale);
+        if (scale >= ratio)
+            break;
+    }
+    return sharper;
 }

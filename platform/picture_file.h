@@ -7,3 +7,8 @@
 // format read is the one the file's suffix names, so no image plugin is loaded to guess
 // it; a file that is not what its name says still loads, the slow way.
 QPixmap ReadPictureFile(const QString &file);
+
+// The drawing of the same picture made for screens of `ratio` device pixels per pixel:
+// "name@2x.png" or "name@3x.png" beside "name.<suffix>", with its device pixel ratio set.
+// The least that is sharp enough, else the sharpest there is; null when there is none.
+QPixmap ReadSharperPicture(const QString &file, qreal ratio);

@@ -5,11 +5,13 @@
 #include "ui/main_window.h"
 #include "ui/window_placement.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -175,6 +177,14 @@ TEST(MainWindow, LabelsShowTheirWholeCaptionFromTheirLaidOutPlace)
               QStringLiteral("Intensit\u00e0"));
 }
 
+TEST(MainWindow, WritesItsCaptionsInItsOwnLiberationSans)
+{
+    TForm1 window;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        EXPECT_EQ(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"))
+            << label->text().toStdString();
+}
+
 struct Placement
 {
     QPoint wanted;
@@ -254,6 +264,71 @@ TEST_F(Rendering, DrawsTheBallOverLabelsAndTemplatesButUnderButtonsAndWalls)
     ASSERT_TRUE(button.contains(QPoint(521, 515)));
     EXPECT_NE(PixelAt(521, 515), QColor(Qt::yellow));
 }
+
+// The window as a screen of `ratio` device pixels per pixel shows it.
+QImage RenderedAt(QWidget &window, qreal ratio)
+{
+    QPixmap shown(window.size() * ratio);
+    shown.setDevicePixelRatio(ratio);
+    window.render(&shown);
+    return shown.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(Rendering, DrawsTheBallPixelForPixelFromItsBitmapAtOneDevicePixelPerPixel)
+{
+    const QImage bitmap
+        = QImage(QStringLiteral(":/ball.bmp")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(RenderedAt(window, 1).copy(10, 10, 15, 15), bitmap);
+}
+
+class SharpRendering : public ::testing::TestWithParam<int>
+{};
+
+TEST_P(SharpRendering, DrawsTheBallFromTheDrawingForItsResolutionAndTheWallsSolid)
+{
+    const int ratio = GetParam();
+    TForm1 window;
+    const QImage shown = RenderedAt(window, ratio);
+    const QImage drawing
+        = QImage(QStringLiteral(":/ball@%1x.png").arg(ratio)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawing.size(), QSize(15, 15) * ratio);
+    EXPECT_EQ(shown.copy(10 * ratio, 10 * ratio, 15 * ratio, 15 * ratio), drawing);
+
+    // The same face: white corners, yellow inside, a dark outline.
+    EXPECT_EQ(drawing.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(drawing.pixelColor(7 * ratio, 8 * ratio), QColor(Qt::yellow));
+    EXPECT_LT(qGray(drawing.pixel(7 * ratio + ratio / 2, 0)), 64);
+
+    for (const QRect wall : {QRect(146, 96, 15, 56), QRect(217, 96, 16, 56), QRect(154, 88, 71, 17),
+                             QRect(154, 143, 71, 18)}) {
+        const QRect pixels(wall.topLeft() * ratio, wall.size() * ratio);
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                ASSERT_EQ(shown.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SharpRendering, ::testing::Values(2, 3));
+
+TEST(MainWindow, ScalesTheBallSmoothlyFromASharperDrawingBetweenWholeRatios)
+{
+    TForm1 window;
+    const QImage bitmap
+        = QImage(QStringLiteral(":/ball.bmp")).convertToFormat(QImage::Format_RGB32);
+    for (const qreal ratio : {1.25, 1.5}) {
+        const int side = qRound(15 * ratio);
+        const QImage ball
+            = RenderedAt(window, ratio).copy(QRect(QPoint(10, 10) * ratio, QSize(side, side)));
+        // Enlarged pixel by pixel, the bitmap would give blocks of its few colours.
+        EXPECT_NE(ball, bitmap.scaled(side, side)) << ratio;
+        QSet<QRgb> colours;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                colours.insert(ball.pixel(x, y));
+        EXPECT_GT(colours.size(), 8) << ratio;
+    }
+}
+
 
 // Records the background colours a window takes, to the very last one, set while it goes.
 class Backgrounds : public QObject

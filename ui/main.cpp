@@ -1,8 +1,11 @@
+#include "ui/command_line.h"
 #include "ui/program.h"
 
 // The program's entry. The benchmark runs the same start-up, RunProgram, under its probe
 // (bench/probed_program.cpp), so what it measures is the program as users start it.
 int main(int argc, char **argv)
 {
+    if (AnswerCommandLine(argc, argv))
+        return 0;
     return RunProgram(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "platform/str_to_int.h"
 #include "sim/ball.h"
 #include "sim/wall.h"
+#include "ui/form_font.h"
 #include "ui/window_placement.h"
 
 #include <QLabel>
@@ -15,6 +16,7 @@ TForm1::TForm1(QWidget *parent)
     : TForm(parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
+    LoadFormFont();
     ui->setupUi(this);
     // Captions keep the laid-out position and take the width their text needs.
     for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
