@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr char HiddenProperty[] = "palla_hidden_from_screen_readers";
+constexpr const char *HiddenProperty = "palla_hidden_from_screen_readers";
 
 // A window, read as one rather than as a filler, that lists its children as Qt does,
 // less those kept out.

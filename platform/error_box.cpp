@@ -12,7 +12,7 @@
 namespace {
 
 // Qt's own name for the label that holds a message box's text.
-constexpr char MessageLabel[] = "qt_msgbox_label";
+constexpr QLatin1String MessageLabel("qt_msgbox_label");
 
 // A box that needs scrolling need not be wider or taller than this to be read.
 constexpr QSize ComfortableSize{600, 450};
@@ -84,7 +84,7 @@ bool TErrorBox::FitsOnScreen() const
         || height() + frame.top() + frame.bottom() > available.height())
         return false;
     // A word wider than the label runs off its edge, cut short.
-    const auto *label = findChild<QLabel *>(QLatin1String(MessageLabel));
+    const auto *label = findChild<QLabel *>(MessageLabel);
     if (!label)
         return true;
     const QSize needed = label->wordWrap() ? QSize(label->minimumSizeHint().width(),
@@ -95,7 +95,7 @@ bool TErrorBox::FitsOnScreen() const
 
 void TErrorBox::ShowInScrollingView()
 {
-    auto *label = findChild<QLabel *>(QLatin1String(MessageLabel));
+    auto *label = findChild<QLabel *>(MessageLabel);
     auto *grid = qobject_cast<QGridLayout *>(layout());
     if (!label || !grid)
         return;
@@ -111,7 +111,7 @@ void TErrorBox::ShowInScrollingView()
     FView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FView->installEventFilter(this);
     FView->viewport()->setAutoFillBackground(false);
-    std::unique_ptr<QLayoutItem>(grid->replaceWidget(label, FView));
+    const std::unique_ptr<QLayoutItem> replaced(grid->replaceWidget(label, FView));
     label->hide();
 
     // What the icon, the button and the margins take around the text.

@@ -10,8 +10,10 @@
 
 namespace {
 
+// Qt's look-up takes a mutable object but only reads it; the ball's picture is const here.
 QAccessibleInterface *Accessible(const QObject *object)
 {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
     return QAccessible::queryAccessibleInterface(const_cast<QObject *>(object));
 }
 

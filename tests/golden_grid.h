@@ -25,6 +25,7 @@ inline std::vector<std::int32_t> GoldenAngles()
     constexpr auto Min = std::numeric_limits<std::int32_t>::min();
     constexpr auto Max = std::numeric_limits<std::int32_t>::max();
     std::vector<std::int32_t> angles;
+    angles.reserve(380);
     for (std::int32_t angle = 0; angle < 360; ++angle)
         angles.push_back(angle);
     angles.insert(angles.end(),

@@ -329,7 +329,6 @@ TEST(MainWindow, ScalesTheBallSmoothlyFromASharperDrawingBetweenWholeRatios)
     }
 }
 
-
 // Records the background colours a window takes, to the very last one, set while it goes.
 class Backgrounds : public QObject
 {

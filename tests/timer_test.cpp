@@ -81,7 +81,9 @@ struct Restarts
 
     TNotifyEvent Counter()
     {
-        return [this](QObject *) { sinceRestart.push_back(clock.elapsed() - restartedAt); };
+        return [this](QObject *) {
+            sinceRestart.push_back(clock.elapsed() - restartedAt);
+        };
     }
     void RepeatFor(qint64 ms, const std::function<void()> &restart)
     {

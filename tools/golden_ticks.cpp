@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <span>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the golden table is made where long double is the x87 extended format");
@@ -17,7 +18,8 @@ int main(int argc, char *argv[])
         std::cerr << "usage: palla_golden_ticks OUTPUT\n";
         return 2;
     }
-    std::ofstream out(argv[1]);
+    const std::span<char *> arguments(argv, static_cast<std::size_t>(argc));
+    std::ofstream out(arguments[1]);
     out << "# One 50 ms tick on x86, written by tools/golden_ticks.cpp.\n"
            "# damping decrement\n";
     for (const std::int32_t damping : GoldenDampings())
