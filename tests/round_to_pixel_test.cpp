@@ -18,6 +18,14 @@ Extended Below(long double half, long double by)
 
 struct Case
 {
+    // The values are written as long double literals; where the tick's type is the software
+    // one, they are converted to it exactly.
+    template<class Real>
+    Case(const Real &v, std::int32_t r)
+        : value(v)
+        , rounded(r)
+    {}
+
     Extended value;
     std::int32_t rounded;
 };
