@@ -26,7 +26,11 @@ protected:
 private:
     void Restart();
 
-    int FTimerId = 0; // 0 while the timer is not counting down
+    // The countdown is restarted on every tick of the ball and every check of a wall,
+    // so it keeps its timer id for its whole life and only re-registers it: that
+    // skips handing back one id and drawing another from the global pool each time.
+    int FTimerId = 0;
+    bool FCounting = false;
     std::uint32_t FInterval = 1000;
     TNotifyEvent FOnTimer;
 };
