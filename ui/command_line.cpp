@@ -11,7 +11,7 @@ bool AnswerCommandLine(int argc, char **argv)
     // Qt's own options are single-dash words (-platform, -stylesheet): read as letters,
     // the h of -stylesheet would ask for help.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("A smiling ball that bounces around a box."));
+    parser.setApplicationDescription(QStringLiteral(PALLA_DESCRIPTION "."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     QStringList arguments;
