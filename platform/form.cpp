@@ -6,7 +6,6 @@ TForm::TForm(QWidget *parent)
     : QWidget(parent)
 {
     InstallAccessibility();
-    setAutoFillBackground(true);
     SetColor(FColor);
 }
 
