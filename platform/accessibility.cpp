@@ -62,11 +62,10 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
 
 void InstallAccessibility()
 {
-    static const bool installed = [] {
+    [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(Factory);
         return true;
     }();
-    (void)installed;
 }
 
 void HideFromScreenReaders(QWidget &widget)

@@ -49,6 +49,15 @@ void TErrorBox::showEvent(QShowEvent *event)
     }
 }
 
+// Qt sizes its box anew whenever the layout asks; a box with the view keeps its own size.
+bool TErrorBox::event(QEvent *event)
+{
+    const bool handled = QMessageBox::event(event);
+    if (FView && event->type() == QEvent::LayoutRequest)
+        setFixedSize(FViewBoxSize);
+    return handled;
+}
+
 bool TErrorBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FView && event->type() == QEvent::Show && FView->document()->isEmpty())

@@ -16,6 +16,7 @@ public:
     TErrorBox(const QString &title, const QString &message, QWidget *parent);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,3 +1,4 @@
+#include "platform/error_box.h"
 #include "platform/image.h"
 #include "sim/ball.h"
 #include "ui/main_window.h"
@@ -7,6 +8,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -115,6 +118,31 @@ TEST(Accessibility, TheWindowHoldsTheNamedBallAndWallsButNoneOfTheirTemplates)
                                      "Muro superiore", "Palla"}));
     EXPECT_EQ(Accessible(&window.GetPalla()->GetImmagine())->text(QAccessible::Name),
               QStringLiteral("Palla"));
+}
+
+// A screen reader may ask for any index; what is not in the list is not there.
+TEST(Accessibility, TheWindowAnswersNothingOutsideItsListOfChildren)
+{
+    TForm1 window;
+    QAccessibleInterface *form = Accessible(&window);
+    const int count = form->childCount();
+    ASSERT_GT(count, 0);
+    for (const int index : {-1, count, count + 1, std::numeric_limits<int>::min()})
+        EXPECT_EQ(form->child(index), nullptr) << index;
+    EXPECT_EQ(form->indexOfChild(nullptr), -1);
+    const auto *template_ = window.findChild<TImage *>(QStringLiteral("Image1"));
+    ASSERT_NE(template_, nullptr);
+    EXPECT_EQ(form->indexOfChild(Accessible(template_)), -1);
+}
+
+// An error box opened over the window is a window of its own to a screen reader.
+TEST(Accessibility, ABoxOpenedOverTheWindowIsNotOneOfItsChildren)
+{
+    TForm1 window;
+    TErrorBox box(QStringLiteral("palla"), QStringLiteral("Errore"), &window);
+    for (QAccessibleInterface *child : ChildrenOf(window))
+        EXPECT_NE(child->object(), &box);
+    EXPECT_EQ(Accessible(&window)->indexOfChild(Accessible(&box)), -1);
 }
 
 TEST(Accessibility, EveryControlAndCaptionIsHeard)

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct Key
@@ -73,6 +77,47 @@ INSTANTIATE_TEST_SUITE_P(Keys, AKeyOnAButton,
                          ::testing::Values(Key{Qt::Key_Space, Qt::NoModifier, "Space"},
                                            Key{Qt::Key_Return, Qt::NoModifier, "Return"},
                                            Key{Qt::Key_Enter, Qt::KeypadModifier, "Enter"}));
+
+// A window that notes the keys its controls pass on to it.
+class KeysPassedOn : public QWidget
+{
+public:
+    std::vector<std::string> received;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { Note("press", *event); }
+    void keyReleaseEvent(QKeyEvent *event) override { Note("release", *event); }
+
+private:
+    void Note(const std::string &what, const QKeyEvent &event)
+    {
+        received.push_back(what + (event.isAutoRepeat() ? " repeated" : ""));
+    }
+};
+
+// The keys a button leaves alone go on to the window behind it.
+std::vector<std::string> PassedOn(const Key &k)
+{
+    KeysPassedOn window;
+    auto *button = new TButton(&window);
+    const std::pair<QEvent::Type, bool> keys[] = {
+        {QEvent::KeyPress, false},  {QEvent::KeyRelease, true}, {QEvent::KeyPress, true},
+        {QEvent::KeyRelease, false}, {QEvent::KeyRelease, false},
+    };
+    for (const auto &[type, autoRepeat] : keys) {
+        QKeyEvent event(type, k.key, k.modifiers, QString(), autoRepeat);
+        QCoreApplication::sendEvent(button, &event);
+    }
+    return window.received;
+}
+
+TEST(Button, PassesReturnAndEnterOnToItsWindowExactlyAsSpace)
+{
+    const std::vector<std::string> space = PassedOn({Qt::Key_Space, Qt::NoModifier, "Space"});
+    ASSERT_FALSE(space.empty());
+    EXPECT_EQ(PassedOn({Qt::Key_Return, Qt::NoModifier, "Return"}), space);
+    EXPECT_EQ(PassedOn({Qt::Key_Enter, Qt::KeypadModifier, "Enter"}), space);
+}
 
 TEST(Button, IgnoresOtherKeys)
 {

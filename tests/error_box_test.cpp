@@ -1,11 +1,13 @@
 #include "platform/button.h"
 #include "platform/error_handler.h"
+#include "platform/error_box.h"
 #include "platform/exceptions.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +77,9 @@ QString Repeated(const QString &piece, int length)
 // The longest text an edit box holds.
 constexpr int Longest = 32767;
 
+// The size of an error box whose text scrolls, where the screen has room for it.
+constexpr QSize ComfortableSize{600, 450};
+
 // A window to open the box over, with a button that must not hear the keys the box gets.
 class AnErrorBox : public ::testing::TestWithParam<Text>
 {
@@ -119,8 +124,16 @@ TEST_P(AnErrorBox, FitsTheScreenWithItsButtonFocusedAndTheWholeMessageReadable)
 
         // The whole message can be read: in a label that shows all of it, or in a view
         // that wraps it anywhere and scrolls.
-        const auto *view = shown.findChild<QPlainTextEdit *>();
+        const auto views = shown.findChildren<QPlainTextEdit *>();
+        ASSERT_LE(views.size(), 1);
+        const auto *view = views.isEmpty() ? nullptr : views.front();
         if (view && view->isVisible()) {
+            // As large as it needs, up to a comfortable size; filled to it if it scrolls.
+            EXPECT_EQ(shown.width(), ComfortableSize.width());
+            EXPECT_LE(shown.height(), ComfortableSize.height());
+            if (view->verticalScrollBar()->maximum() > 0) {
+                EXPECT_EQ(shown.height(), ComfortableSize.height());
+            }
             EXPECT_EQ(view->toPlainText(), message);
             EXPECT_EQ(view->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
             EXPECT_GT(view->viewport()->width(), 100);
@@ -156,5 +169,49 @@ INSTANTIATE_TEST_SUITE_P(
         Text{"FullWidthDigits", Repeated(QStringLiteral("\uff11\uff12\uff13"), Longest)},
         Text{"Emoji", Repeated(QStringLiteral("\U0001F600"), Longest)},
         Text{"Markup", Repeated(QStringLiteral("<b>1</b><br>&amp;"), Longest)}));
+
+// A box shown over a window, looked at and closed without waiting for a click.
+class ABoxShown : public ::testing::Test
+{
+protected:
+    ABoxShown()
+    {
+        over.resize(200, 100);
+        over.show();
+    }
+
+    QWidget over;
+};
+
+struct Length
+{
+    int length;
+    bool inTheView;
+};
+
+void PrintTo(const Length &l, std::ostream *out)
+{
+    *out << l.length << " characters";
+}
+
+class AMessageOfLength : public ABoxShown, public ::testing::WithParamInterface<Length>
+{};
+
+// Even where a longer text would fit as a label: laying it out as one costs more than
+// showing it in the view.
+TEST_P(AMessageOfLength, IsShownInALabelUpToAThousandCharactersAndInTheViewBeyond)
+{
+    TErrorBox box(QStringLiteral("palla"), Repeated(QStringLiteral("ab "), GetParam().length),
+                  &over);
+    box.show();
+    const auto *view = box.findChild<QPlainTextEdit *>();
+    EXPECT_EQ(view && view->isVisible(), GetParam().inTheView);
+    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->isVisible(), !GetParam().inTheView);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, AMessageOfLength,
+                         ::testing::Values(Length{1000, false}, Length{1001, true}));
 
 } // namespace
