@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
 #include <QTest>
@@ -117,6 +118,7 @@ TEST_P(AnErrorBox, FitsTheScreenWithItsButtonFocusedAndTheWholeMessageReadable)
         EXPECT_TRUE(ok->isVisible());
         EXPECT_TRUE(shown.rect().contains(QRect(ok->mapTo(&shown, QPoint()), ok->size())));
         EXPECT_TRUE(ok->hasFocus());
+        EXPECT_TRUE(qobject_cast<QPushButton *>(ok)->isDefault());
 
         // The keys are the box's: the window behind does not hear them.
         QTest::keyClick(behind.windowHandle(), Qt::Key_Space);
@@ -213,5 +215,47 @@ TEST_P(AMessageOfLength, IsShownInALabelUpToAThousandCharactersAndInTheViewBeyon
 
 INSTANTIATE_TEST_SUITE_P(Lengths, AMessageOfLength,
                          ::testing::Values(Length{1000, false}, Length{1001, true}));
+
+// A screen smaller than a comfortable box, below the small one.
+TEST_F(ABoxShown, OnAScreenSmallerThanTheBoxFitsItFrameAndAll)
+{
+    const auto screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    const QRect tiny = screens[1]->availableGeometry();
+    over.move(tiny.topLeft() + QPoint(10, 10));
+    ASSERT_EQ(over.screen(), screens[1]);
+    for (const QString &message : {Repeated(QStringLiteral("ab "), Longest),
+                                   Repeated(QStringLiteral("ab "), 400)}) {
+        TErrorBox box(QStringLiteral("palla"), message, &over);
+        box.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(tiny.contains(box.frameGeometry())) << box.frameGeometry().x() << ","
+                                                        << box.frameGeometry().y() << " "
+                                                        << box.frameGeometry().width() << "x"
+                                                        << box.frameGeometry().height();
+        const auto *view = box.findChild<QPlainTextEdit *>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->isVisible()) << message.size();
+        EXPECT_EQ(box.frameGeometry().width(), tiny.width());
+    }
+}
+
+// Laying a long text out is most of the cost of showing it: it is laid out once, when
+// the view has its final width.
+TEST_F(ABoxShown, GivesALongTextToItsViewOnceWhenShown)
+{
+    const QString message = Repeated(QStringLiteral("ab "), Longest);
+    TErrorBox box(QStringLiteral("palla"), message, &over);
+    auto *view = box.findChild<QPlainTextEdit *>();
+    ASSERT_NE(view, nullptr);
+    int changes = 0;
+    QObject::connect(view, &QPlainTextEdit::textChanged, [&] { ++changes; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->document()->isEmpty());
+    box.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->toPlainText(), message);
+    EXPECT_EQ(changes, 1);
+}
 
 } // namespace
