@@ -109,7 +109,7 @@ TEST_P(AnErrorBox, FitsTheScreenWithItsButtonFocusedAndTheWholeMessageReadable)
         EXPECT_EQ(shown.textFormat(), Qt::PlainText);
         EXPECT_EQ(shown.icon(), QMessageBox::Critical);
         EXPECT_EQ(shown.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-        EXPECT_EQ(shown.windowTitle(), QStringLiteral("small_screen_tests"));
+        EXPECT_EQ(shown.windowTitle(), QStringLiteral(PALLA_ERROR_BOX_TITLE));
         EXPECT_TRUE(screen.contains(shown.frameGeometry()))
             << shown.frameGeometry().width() << "x" << shown.frameGeometry().height();
 
@@ -138,6 +138,10 @@ TEST_P(AnErrorBox, FitsTheScreenWithItsButtonFocusedAndTheWholeMessageReadable)
             }
             EXPECT_EQ(view->toPlainText(), message);
             EXPECT_EQ(view->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+            // Read-only, and its text selectable from the keyboard too, to be copied.
+            EXPECT_TRUE(view->isReadOnly());
+            EXPECT_EQ(view->textInteractionFlags(),
+                      Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             EXPECT_GT(view->viewport()->width(), 100);
             EXPECT_GT(view->viewport()->height(), 3 * view->fontMetrics().height());
         } else {
@@ -220,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Lengths, AMessageOfLength,
 TEST_F(ABoxShown, OnAScreenSmallerThanTheBoxFitsItFrameAndAll)
 {
     const auto screens = QGuiApplication::screens();
-    ASSERT_EQ(screens.size(), 2);
+    if (screens.size() < 2)
+        GTEST_SKIP() << "run by the small-screen program, which has a second, tiny screen";
     const QRect tiny = screens[1]->availableGeometry();
     over.move(tiny.topLeft() + QPoint(10, 10));
     ASSERT_EQ(over.screen(), screens[1]);
