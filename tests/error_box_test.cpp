@@ -142,6 +142,11 @@ TEST_P(AnErrorBox, FitsTheScreenWithItsButtonFocusedAndTheWholeMessageReadable)
             EXPECT_TRUE(view->isReadOnly());
             EXPECT_EQ(view->textInteractionFlags(),
                       Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            // Read as the label it stands for: no frame, no background of its own; and a
+            // scroll bar that does not come and go, so the text keeps its width.
+            EXPECT_EQ(view->frameShape(), QFrame::NoFrame);
+            EXPECT_FALSE(view->viewport()->autoFillBackground());
+            EXPECT_EQ(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             EXPECT_GT(view->viewport()->width(), 100);
             EXPECT_GT(view->viewport()->height(), 3 * view->fontMetrics().height());
         } else {
