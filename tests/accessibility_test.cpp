@@ -110,6 +110,8 @@ TEST(Accessibility, TheWindowHoldsTheNamedBallAndWallsButNoneOfTheirTemplates)
         EXPECT_EQ(ChildrenOf(window).indexOf(child), Accessible(&window)->indexOfChild(child));
         if (child->role() == QAccessible::Graphic) {
             EXPECT_TRUE(child->object()->objectName().isEmpty()) << "a template";
+            EXPECT_FALSE(child->text(QAccessible::Description).isEmpty())
+                << child->text(QAccessible::Name).toStdString();
             pictures.append(child->text(QAccessible::Name));
         }
     }

@@ -1,0 +1,53 @@
+#include "platform/form.h"
+#include "platform/image.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a picture control shows when drawn at `ratio` device pixels per pixel.
+QImage Drawn(TImage &picture, qreal ratio)
+{
+    QPixmap target(picture.size() * ratio);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::transparent);
+    picture.render(&target);
+    return target.toImage();
+}
+
+TEST(APicture, MadeWithoutAWindowIsLeftHidden)
+{
+    TImage picture;
+    EXPECT_TRUE(picture.isHidden());
+}
+
+TEST(APicture, MadeOnAWindowAlreadyShownIsShownAtOnce)
+{
+    TForm form;
+    form.show();
+    TImage picture(&form);
+    EXPECT_TRUE(picture.isVisible());
+}
+
+// The sharper drawing found for one file must not stay with the control when it takes
+// another: a ball loaded after a wall is drawn as sharp as a ball loaded first.
+TEST(APicture, LoadedAnewIsDrawnAsSharpAsItsFileAllows)
+{
+    TForm form;
+    TImage ball(&form);
+    ball.LoadPicture(QStringLiteral(":/ball.bmp"));
+    ball.resize(15, 15);
+    TImage picture(&form);
+    picture.LoadPicture(QStringLiteral(":/wall.bmp"));
+    picture.resize(15, 15);
+    const QImage wall = Drawn(picture, 2);
+    picture.LoadPicture(QStringLiteral(":/ball.bmp"));
+    const QImage sharpBall = Drawn(ball, 2);
+    EXPECT_NE(sharpBall, wall);
+    EXPECT_EQ(Drawn(picture, 2), sharpBall);
+}
+
+} // namespace
