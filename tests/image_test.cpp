@@ -3,8 +3,11 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -48,6 +51,42 @@ TEST(APicture, LoadedAnewIsDrawnAsSharpAsItsFileAllows)
     const QImage sharpBall = Drawn(ball, 2);
     EXPECT_NE(sharpBall, wall);
     EXPECT_EQ(Drawn(picture, 2), sharpBall);
+}
+
+// Counts the paints a picture gets.
+class Paints : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST(APicture, OnTheScreenIsRedrawnWhenItsPictureOrStretchChanges)
+{
+    TForm form;
+    TImage picture(&form);
+    picture.resize(15, 15);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Paints paints;
+    picture.installEventFilter(&paints);
+    const std::function<void()> changes[] = {
+        [&] { picture.LoadPicture(QStringLiteral(":/ball.bmp")); },
+        [&] { picture.SetStretch(true); },
+    };
+    for (const auto &change : changes) {
+        QCoreApplication::processEvents();
+        paints.count = 0;
+        change();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paints.count, 1);
+    }
 }
 
 } // namespace
