@@ -53,6 +53,27 @@ TEST(APicture, LoadedAnewIsDrawnAsSharpAsItsFileAllows)
     EXPECT_EQ(Drawn(picture, 2), sharpBall);
 }
 
+TEST(APictureSizedToFit, TakesItsPicturesSizeWhenEitherComesFirst)
+{
+    TForm form;
+    const QSize wall = QPixmap(QStringLiteral(":/wall.bmp")).size();
+    ASSERT_NE(wall, QSize(10, 10));
+
+    TImage fittedFirst(&form);
+    fittedFirst.resize(10, 10);
+    fittedFirst.SetAutoSize(true);
+    EXPECT_EQ(fittedFirst.size(), QSize(10, 10)) << "no picture yet";
+    fittedFirst.LoadPicture(QStringLiteral(":/wall.bmp"));
+    EXPECT_EQ(fittedFirst.size(), wall);
+
+    TImage loadedFirst(&form);
+    loadedFirst.resize(10, 10);
+    loadedFirst.LoadPicture(QStringLiteral(":/wall.bmp"));
+    EXPECT_EQ(loadedFirst.size(), QSize(10, 10)) << "not sized to fit";
+    loadedFirst.SetAutoSize(true);
+    EXPECT_EQ(loadedFirst.size(), wall);
+}
+
 // Counts the paints a picture gets.
 class Paints : public QObject
 {
