@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ QImage Drawn(TImage &picture, qreal ratio)
 {
     QPixmap target(picture.size() * ratio);
     target.setDevicePixelRatio(ratio);
-    target.fill(Qt::transparent);
+    target.fill(Qt::white);
     picture.render(&target);
     return target.toImage();
 }
@@ -51,6 +52,41 @@ TEST(APicture, LoadedAnewIsDrawnAsSharpAsItsFileAllows)
     const QImage sharpBall = Drawn(ball, 2);
     EXPECT_NE(sharpBall, wall);
     EXPECT_EQ(Drawn(picture, 2), sharpBall);
+}
+
+QSet<QRgb> ColoursOf(const QImage &image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            colours.insert(pixels.pixel(x, y));
+    return colours;
+}
+
+// A picture with no sharper drawing is enlarged pixel for pixel, at any scale: smoothed,
+// its edges would blur into colours it does not have.
+TEST(APicture, EnlargedFromItsOwnPixelsKeepsThem)
+{
+    TForm form;
+    TImage picture(&form);
+    picture.LoadPicture(QStringLiteral(":/icon/palla-16.png"));
+    picture.SetAutoSize(true);
+    const QSet<QRgb> own = ColoursOf(Drawn(picture, 1));
+    for (const qreal ratio : {1.5, 2.0})
+        EXPECT_TRUE(own.contains(ColoursOf(Drawn(picture, ratio)))) << ratio;
+}
+
+// A sharper drawing made for another scale is smoothed to this one: the pixels in between
+// blend their neighbours' colours.
+TEST(APicture, DrawnFromASharperDrawingAtAnotherScaleIsSmoothed)
+{
+    TForm form;
+    TImage picture(&form);
+    picture.LoadPicture(QStringLiteral(":/ball.bmp"));
+    picture.resize(15, 15);
+    const QSet<QRgb> sharper = ColoursOf(QImage(QStringLiteral(":/ball@2x.png")));
+    EXPECT_FALSE(sharper.contains(ColoursOf(Drawn(picture, 1.5))));
 }
 
 TEST(APictureSizedToFit, TakesItsPicturesSizeWhenEitherComesFirst)
