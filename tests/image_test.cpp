@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -77,6 +78,18 @@ TEST(APicture, EnlargedFromItsOwnPixelsKeepsThem)
         EXPECT_TRUE(own.contains(ColoursOf(Drawn(picture, ratio)))) << ratio;
 }
 
+// At one device pixel per pixel the picture is its file's own pixels, not a sharper
+// drawing shrunk.
+TEST(APicture, DrawnAtOneToOneIsItsFilesPixels)
+{
+    TForm form;
+    TImage picture(&form);
+    picture.LoadPicture(QStringLiteral(":/ball.bmp"));
+    picture.resize(15, 15);
+    EXPECT_EQ(Drawn(picture, 1).convertToFormat(QImage::Format_RGB32),
+              QImage(QStringLiteral(":/ball.bmp")).convertToFormat(QImage::Format_RGB32));
+}
+
 // A sharper drawing made for another scale is smoothed to this one: the pixels in between
 // blend their neighbours' colours.
 TEST(APicture, DrawnFromASharperDrawingAtAnotherScaleIsSmoothed)
@@ -87,6 +100,18 @@ TEST(APicture, DrawnFromASharperDrawingAtAnotherScaleIsSmoothed)
     picture.resize(15, 15);
     const QSet<QRgb> sharper = ColoursOf(QImage(QStringLiteral(":/ball@2x.png")));
     EXPECT_FALSE(sharper.contains(ColoursOf(Drawn(picture, 1.5))));
+}
+
+// Buttons and edit boxes are windows of their own on some systems; pictures and captions
+// are drawn under them whatever else the window holds.
+TEST(APicture, GoesUnderTheButtonsEvenPastObjectsThatAreNotControls)
+{
+    TForm form;
+    new QObject(&form);
+    auto *button = new QPushButton(&form);
+    auto *picture = new TImage(&form);
+    const QList<QWidget *> order = form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    EXPECT_LT(order.indexOf(picture), order.indexOf(button));
 }
 
 TEST(APictureSizedToFit, TakesItsPicturesSizeWhenEitherComesFirst)
