@@ -80,7 +80,7 @@ TEST(Rounding, RejectsWholeNumbersBeyond32Bits)
 
 TEST(Rounding, NamesAValueBeyond32BitsByItsEighteenSignificantDigits)
 {
-    const auto message = [](long double value) {
+    const auto message = [](const auto &value) {
         try {
             RoundToPixel(value);
         } catch (const EConvertError &error) {
@@ -96,6 +96,15 @@ TEST(Rounding, NamesAValueBeyond32BitsByItsEighteenSignificantDigits)
               QStringLiteral("'-1000000000000000000' is not a valid integer value"));
     EXPECT_EQ(message(-std::numeric_limits<long double>::infinity()),
               QStringLiteral("' -INF' is not a valid integer value"));
+    // Eighteen digits leave no decimals to print, and a fraction under a half goes...
+    EXPECT_EQ(message(Extended(1e17L) + Extended(0.4375L)),
+              QStringLiteral("'100000000000000000' is not a valid integer value"));
+    // ...while with one decimal printed, a fraction within half of its last place of a
+    // half rounds up.
+    EXPECT_EQ(message(Extended(1e16L) + Extended(0.4990234375L)),
+              QStringLiteral("'10000000000000001' is not a valid integer value"));
+    EXPECT_EQ(message(Extended(1e16L) + Extended(0.4375L)),
+              QStringLiteral("'10000000000000000' is not a valid integer value"));
 }
 
 } // namespace
