@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,10 +101,13 @@ std::vector<std::string> PassedOn(const Key &k)
 {
     KeysPassedOn window;
     auto *button = new TButton(&window);
-    const std::pair<QEvent::Type, bool> keys[] = {
-        {QEvent::KeyPress, false},  {QEvent::KeyRelease, true}, {QEvent::KeyPress, true},
-        {QEvent::KeyRelease, false}, {QEvent::KeyRelease, false},
-    };
+    const std::array<std::pair<QEvent::Type, bool>, 5> keys = {{
+        {QEvent::KeyPress, false},
+        {QEvent::KeyRelease, true},
+        {QEvent::KeyPress, true},
+        {QEvent::KeyRelease, false},
+        {QEvent::KeyRelease, false},
+    }};
     for (const auto &[type, autoRepeat] : keys) {
         QKeyEvent event(type, k.key, k.modifiers, QString(), autoRepeat);
         QCoreApplication::sendEvent(button, &event);

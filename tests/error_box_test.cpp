@@ -1,6 +1,6 @@
 #include "platform/button.h"
-#include "platform/error_handler.h"
 #include "platform/error_box.h"
+#include "platform/error_handler.h"
 #include "platform/exceptions.h"
 
 #include <QApplication>
@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -234,15 +234,14 @@ TEST_F(ABoxShown, OnAScreenSmallerThanTheBoxFitsItFrameAndAll)
     const QRect tiny = screens[1]->availableGeometry();
     over.move(tiny.topLeft() + QPoint(10, 10));
     ASSERT_EQ(over.screen(), screens[1]);
-    for (const QString &message : {Repeated(QStringLiteral("ab "), Longest),
-                                   Repeated(QStringLiteral("ab "), 400)}) {
+    for (const QString &message :
+         {Repeated(QStringLiteral("ab "), Longest), Repeated(QStringLiteral("ab "), 400)}) {
         TErrorBox box(QStringLiteral("palla"), message, &over);
         box.show();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(tiny.contains(box.frameGeometry())) << box.frameGeometry().x() << ","
-                                                        << box.frameGeometry().y() << " "
-                                                        << box.frameGeometry().width() << "x"
-                                                        << box.frameGeometry().height();
+        EXPECT_TRUE(tiny.contains(box.frameGeometry()))
+            << box.frameGeometry().x() << "," << box.frameGeometry().y() << " "
+            << box.frameGeometry().width() << "x" << box.frameGeometry().height();
         const auto *view = box.findChild<QPlainTextEdit *>();
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(view->isVisible()) << message.size();

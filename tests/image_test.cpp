@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -158,7 +159,7 @@ TEST(APicture, OnTheScreenIsRedrawnWhenItsPictureOrStretchChanges)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Paints paints;
     picture.installEventFilter(&paints);
-    const std::function<void()> changes[] = {
+    const std::array<std::function<void()>, 2> changes = {
         [&] { picture.LoadPicture(QStringLiteral(":/ball.bmp")); },
         [&] { picture.SetStretch(true); },
     };

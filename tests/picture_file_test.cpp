@@ -15,7 +15,7 @@ protected:
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::red);
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         EXPECT_TRUE(image.save(path, format));
         return path;
     }
