@@ -21,12 +21,10 @@ public:
 
     int childCount() const override { return int(Children().size()); }
 
+    // Any index may be asked for: one outside the list has no child (and Qt no interface).
     QAccessibleInterface *child(int index) const override
     {
-        const QList<QWidget *> children = Children();
-        if (index < 0 || index >= children.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(children.at(index));
+        return QAccessible::queryAccessibleInterface(Children().value(index));
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
