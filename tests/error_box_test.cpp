@@ -234,8 +234,10 @@ TEST_F(ABoxShown, OnAScreenSmallerThanTheBoxFitsItFrameAndAll)
     const QRect tiny = screens[1]->availableGeometry();
     over.move(tiny.topLeft() + QPoint(10, 10));
     ASSERT_EQ(over.screen(), screens[1]);
+    // Long; wide; and narrow but taller than the screen.
     for (const QString &message :
-         {Repeated(QStringLiteral("ab "), Longest), Repeated(QStringLiteral("ab "), 400)}) {
+         {Repeated(QStringLiteral("ab "), Longest), Repeated(QStringLiteral("ab "), 400),
+          QStringLiteral("a\n").repeated(20)}) {
         TErrorBox box(QStringLiteral("palla"), message, &over);
         box.show();
         QCoreApplication::processEvents();
