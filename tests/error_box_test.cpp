@@ -225,6 +225,107 @@ TEST_P(AMessageOfLength, IsShownInALabelUpToAThousandCharactersAndInTheViewBeyon
 INSTANTIATE_TEST_SUITE_P(Lengths, AMessageOfLength,
                          ::testing::Values(Length{1000, false}, Length{1001, true}));
 
+struct Fit
+{
+    const char *name;
+    bool overAWindow;
+    Qt::Orientation across;
+    int pixelsOver; // how far the framed box reaches past the screen's edge
+    bool keepsItsLabel;
+};
+
+void PrintTo(const Fit &f, std::ostream *out)
+{
+    *out << f.name;
+}
+
+class ABoxNearTheScreensSize : public ABoxShown, public ::testing::WithParamInterface<Fit>
+{
+protected:
+    static QLabel *LabelOf(const TErrorBox &box)
+    {
+        return box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    }
+
+    static int Along(Qt::Orientation across, QSize size)
+    {
+        return across == Qt::Horizontal ? size.width() : size.height();
+    }
+};
+
+// The frame the window manager gives the box is taken to be the one its window has; with
+// no window to judge by, to be none. A message of any size is stood for by one whose label
+// is made as large as the test needs.
+TEST_P(ABoxNearTheScreensSize, KeepsItsLabelOnlyWhenItFitsFrameAndAll)
+{
+    const Fit fit = GetParam();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (fit.across == Qt::Horizontal && screen.width() > 1024)
+        GTEST_SKIP() << "Qt lets a box be as wide as the screen only up to 1024 pixels";
+    over.move(screen.topLeft() + QPoint(100, 100));
+    QCoreApplication::processEvents();
+    QWidget *parent = fit.overAWindow ? &over : nullptr;
+    const QSize frame = fit.overAWindow ? over.frameGeometry().size() - over.size() : QSize(0, 0);
+    const int wanted = Along(fit.across, screen.size() - frame) + fit.pixelsOver;
+
+    // A word wider than Qt's narrowest box, so that the box's width follows its label's.
+    const QString message = QStringLiteral("m").repeated(30);
+    const auto enlarge = [&](QLabel *label, int length) {
+        if (fit.across == Qt::Horizontal)
+            label->setMinimumWidth(length);
+        else
+            label->setMinimumHeight(length);
+    };
+    // What the icon, the button and the margins take, with a label larger than the icon.
+    int around = 0;
+    {
+        TErrorBox box(QStringLiteral("palla"), message, parent);
+        enlarge(LabelOf(box), 400);
+        box.show();
+        QCoreApplication::processEvents();
+        around = Along(fit.across, box.size() - LabelOf(box)->size());
+    }
+
+    TErrorBox box(QStringLiteral("palla"), message, parent);
+    QLabel *label = LabelOf(box);
+    enlarge(label, wanted - around);
+    box.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label->isVisible(), fit.keepsItsLabel);
+    const auto *view = box.findChild<QPlainTextEdit *>();
+    EXPECT_EQ(view && view->isVisible(), !fit.keepsItsLabel);
+    if (fit.keepsItsLabel) {
+        EXPECT_EQ(Along(fit.across, box.size()), wanted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fits, ABoxNearTheScreensSize,
+    ::testing::Values(Fit{"AsWideAsTheScreen", true, Qt::Horizontal, 0, true},
+                      Fit{"APixelWiderThanTheScreen", true, Qt::Horizontal, 1, false},
+                      Fit{"AsTallAsTheScreen", true, Qt::Vertical, 0, true},
+                      Fit{"APixelTallerThanTheScreen", true, Qt::Vertical, 1, false},
+                      Fit{"AsTallAsTheScreenWithNoWindowToJudgeItsFrameBy", false, Qt::Vertical, 0,
+                          true},
+                      Fit{"APixelTallerThanTheScreenWithNoWindowToJudgeItsFrameBy", false,
+                          Qt::Vertical, 1, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Qt places the box before it is shown; a message moved to the view then changes its size.
+TEST_F(ABoxShown, MovedToTheViewIsCentredOverItsWindowAgain)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    over.move(screen.center() - QPoint(100, 50));
+    QCoreApplication::processEvents();
+    TErrorBox box(QStringLiteral("palla"), QStringLiteral("a\n").repeated(200), &over);
+    box.show();
+    QCoreApplication::processEvents();
+    const auto *view = box.findChild<QPlainTextEdit *>();
+    ASSERT_TRUE(view && view->isVisible());
+    const QPoint offCentre = box.frameGeometry().center() - over.frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
+}
+
 // A screen smaller than a comfortable box, below the small one.
 TEST_F(ABoxShown, OnAScreenSmallerThanTheBoxFitsItFrameAndAll)
 {
