@@ -53,11 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // less than half a unit of the 17th decimal below a half counts as the half
                       Case{Below(7.5L, 4.9e-18L), 8}, Case{Below(-7.5L, -4.9e-18L), -8},
                       Case{Below(0.5L, 1e-18L), 1}, Case{Below(0.5L, 4.9e-18L), 1},
-                      // further below, it does not, even by less than a unit of a value
-                      // under 1 of the format (2^-64)
+                      // further below, it does not, even by a few units in the last place
                       Case{Below(7.5L, 5.1e-18L), 7}, Case{Below(0.5L, 5.1e-18L), 0},
-                      Case{Below(0.5L, 5.02e-18L), 0},
-                      Case{Below(0.5L, 1e-16L), 0},
+                      Case{Below(0.5L, 5.02e-18L), 0}, Case{Below(0.5L, 1e-16L), 0},
                       // from 10 on, the 18th significant digit decides
                       Case{Below(12.5L, 4.9e-17L), 13}, Case{Below(12.5L, 5.1e-17L), 12},
                       Case{Below(107374182.5L, 4.9e-10L), 107374183},

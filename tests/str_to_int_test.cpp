@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{u"0x", std::nullopt}, Case{u"0X5", std::nullopt}, Case{u"-$5", std::nullopt},
         Case{u"+0x5", std::nullopt}, Case{u"$100000000", std::nullopt}, Case{u"$5G", std::nullopt},
         Case{u"1.5", std::nullopt}, Case{u"1e3", std::nullopt}, Case{u"\u0663", std::nullopt},
-        Case{u"\uff11", std::nullopt}));
+        Case{u"\uff11", std::nullopt},
+        // the characters just beside the hexadecimal digits' ranges
+        Case{u"$:", std::nullopt}, Case{u"$@", std::nullopt}, Case{u"$`", std::nullopt}));
 
 TEST(TextToInteger, NamesTheWholeTextInItsError)
 {
