@@ -59,22 +59,24 @@ struct Control
     const char16_t *text = nullptr; // caption, edit box text or picture
     int tabOrder = -1;              // -1: not a tab stop
     bool visible = true;
+    bool stretch = false;  // a picture scaled to fill its control
+    bool autoSize = false; // a control that takes its picture's size
 };
 
 // Labels keep their place and take the size their caption needs in the font at hand.
 constexpr std::array<Control, 26> Layout{{
-    {"Image1", "TImage", {496, 0, 15, 15}, u":/ball.bmp", -1, false},
+    {"Image1", "TImage", {496, 0, 15, 15}, u":/ball.bmp", -1, false, false, true},
     {"Label1", "QLabel", {600, 416, 40, 13}, u"Intensit\u00e0", -1, true},
     {"Label2", "QLabel", {600, 448, 33, 13}, u"Angolo", -1, true},
     {"Label3", "QLabel", {432, 480, 64, 13}, u"Smorzamento", -1, true},
     {"Label4", "QLabel", {456, 432, 38, 13}, u"Velocit\u00e0", -1, true},
-    {"Image2", "TImage", {217, 96, 16, 56}, u":/wall.bmp", -1, true},
-    {"Image3", "TImage", {146, 96, 15, 56}, u":/wall.bmp", -1, true},
+    {"Image2", "TImage", {217, 96, 16, 56}, u":/wall.bmp", -1, true, true},
+    {"Image3", "TImage", {146, 96, 15, 56}, u":/wall.bmp", -1, true, true},
     {"Label5", "QLabel", {120, 120, 18, 13}, u"Left", -1, true},
     {"Label6", "QLabel", {240, 120, 25, 13}, u"Right", -1, true},
-    {"Image4", "TImage", {154, 88, 71, 17}, u":/wall.bmp", -1, true},
+    {"Image4", "TImage", {154, 88, 71, 17}, u":/wall.bmp", -1, true, true},
     {"Label7", "QLabel", {176, 72, 19, 13}, u"Top", -1, true},
-    {"Image5", "TImage", {154, 143, 71, 18}, u":/wall.bmp", -1, true},
+    {"Image5", "TImage", {154, 143, 71, 18}, u":/wall.bmp", -1, true, true},
     {"Label8", "QLabel", {176, 168, 33, 13}, u"Bottom", -1, true},
     {"Button1", "TButton", {536, 344, 25, 25}, u"Alt", 0, true},
     {"Button2", "TButton", {568, 344, 25, 25}, u">", 1, true},
@@ -130,6 +132,10 @@ TEST(MainWindow, HasEveryControlOfItsLayoutInPlaceAndNothingElse)
             EXPECT_EQ(control->size(), c.place.size());
         EXPECT_EQ(TextOf(control), QString::fromUtf16(c.text));
         EXPECT_EQ(control->isVisible(), c.visible);
+        if (const auto *image = qobject_cast<const TImage *>(control)) {
+            EXPECT_EQ(image->Stretch(), c.stretch);
+            EXPECT_EQ(image->AutoSize(), c.autoSize);
+        }
         EXPECT_EQ(control->focusPolicy() != Qt::NoFocus, c.tabOrder >= 0);
         if (c.tabOrder >= 0)
             tabStops.at(static_cast<std::size_t>(c.tabOrder)) = control;
