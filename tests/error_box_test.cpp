@@ -78,6 +78,12 @@ QString Repeated(const QString &piece, int length)
 // The longest text an edit box holds.
 constexpr int Longest = 32767;
 
+// The label Qt's message box shows its text in.
+QLabel *LabelOf(const QMessageBox &box)
+{
+    return box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+}
+
 // The size of an error box whose text scrolls, where the screen has room for it.
 constexpr QSize ComfortableSize{600, 450};
 
@@ -150,7 +156,7 @@ TEST_P(AnErrorBox, FitsTheScreenWithItsButtonFocusedAndTheWholeMessageReadable)
             EXPECT_GT(view->viewport()->width(), 100);
             EXPECT_GT(view->viewport()->height(), 3 * view->fontMetrics().height());
         } else {
-            const auto *label = shown.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            const auto *label = LabelOf(shown);
             ASSERT_NE(label, nullptr);
             EXPECT_TRUE(label->isVisible());
             const QSize needed = label->wordWrap() ? QSize(label->minimumSizeHint().width(),
@@ -217,7 +223,7 @@ TEST_P(AMessageOfLength, IsShownInALabelUpToAThousandCharactersAndInTheViewBeyon
     box.show();
     const auto *view = box.findChild<QPlainTextEdit *>();
     EXPECT_EQ(view && view->isVisible(), GetParam().inTheView);
-    const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const auto *label = LabelOf(box);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->isVisible(), !GetParam().inTheView);
 }
@@ -242,11 +248,6 @@ void PrintTo(const Fit &f, std::ostream *out)
 class ABoxNearTheScreensSize : public ABoxShown, public ::testing::WithParamInterface<Fit>
 {
 protected:
-    static QLabel *LabelOf(const TErrorBox &box)
-    {
-        return box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    }
-
     static int Along(Qt::Orientation across, QSize size)
     {
         return across == Qt::Horizontal ? size.width() : size.height();
@@ -280,14 +281,17 @@ TEST_P(ABoxNearTheScreensSize, KeepsItsLabelOnlyWhenItFitsFrameAndAll)
     int around = 0;
     {
         TErrorBox box(QStringLiteral("palla"), message, parent);
-        enlarge(LabelOf(box), 400);
+        QLabel *label = LabelOf(box);
+        ASSERT_NE(label, nullptr);
+        enlarge(label, 400);
         box.show();
         QCoreApplication::processEvents();
-        around = Along(fit.across, box.size() - LabelOf(box)->size());
+        around = Along(fit.across, box.size() - label->size());
     }
 
     TErrorBox box(QStringLiteral("palla"), message, parent);
     QLabel *label = LabelOf(box);
+    ASSERT_NE(label, nullptr);
     enlarge(label, wanted - around);
     box.show();
     QCoreApplication::processEvents();
