@@ -52,6 +52,22 @@ double PeakResidentMib()
     return static_cast<double>(kib) / 1024.0;
 }
 
+// How often this thread has gone to sleep and been woken since it started: each wait of
+// the event loop that ends in a timer or an event is one.
+std::int64_t ThreadWakeups()
+{
+    std::FILE *status = std::fopen("/proc/thread-self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long long switches = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "voluntary_ctxt_switches: %lld", &switches) == 1)
+            break;
+    std::fclose(status);
+    return switches;
+}
+
 void Report(const char *key, double value)
 {
     std::printf("%s=%.6f\n", key, value);
@@ -139,6 +155,7 @@ void Probe::StartIdle()
 {
     FSpellCpu = ProcessCpu();
     FSpellWall = Monotonic();
+    FSpellWakeups = ThreadWakeups();
     QTimer::singleShot(FIdleMs, Qt::PreciseTimer, this, &Probe::StartMoving);
 }
 
@@ -146,10 +163,14 @@ void Probe::StartMoving()
 {
     const std::int64_t cpu = ProcessCpu();
     const std::int64_t wall = Monotonic();
+    const std::int64_t wakeups = ThreadWakeups();
     Report("idle_cpu_pct",
            100.0 * static_cast<double>(cpu - FSpellCpu) / static_cast<double>(wall - FSpellWall));
+    Report("idle_wakeups_per_s", 1e9 * static_cast<double>(wakeups - FSpellWakeups)
+                                     / static_cast<double>(wall - FSpellWall));
     FSpellCpu = cpu;
     FSpellWall = wall;
+    FSpellWakeups = wakeups;
     if (!IsFloor()) {
         // The click itself takes the first step: the periods are counted from it.
         FLaunched = true;
@@ -166,8 +187,11 @@ void Probe::StartMoving()
 
 void Probe::EndMovingSpell()
 {
+    const std::int64_t wall = Monotonic();
     Report("moving_cpu_pct", 100.0 * static_cast<double>(ProcessCpu() - FSpellCpu)
-                                 / static_cast<double>(Monotonic() - FSpellWall));
+                                 / static_cast<double>(wall - FSpellWall));
+    Report("moving_wakeups_per_s", 1e9 * static_cast<double>(ThreadWakeups() - FSpellWakeups)
+                                       / static_cast<double>(wall - FSpellWall));
     FMovingSpellOver = true;
     if (FMoves.size() > static_cast<std::size_t>(FTicks))
         Finish();

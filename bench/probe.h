@@ -51,6 +51,7 @@ private:
     bool FFinished = false;
     std::int64_t FSpellCpu = 0;
     std::int64_t FSpellWall = 0;
+    std::int64_t FSpellWakeups = 0;
     std::vector<std::int64_t> FMoves;
     int FPaintsWhileMoving = 0;
 };
