@@ -2,11 +2,11 @@
 
 #include "platform/error_handler.h"
 
-#include <QAbstractEventDispatcher>
 #include <QTimerEvent>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 void TTimer::SetInterval(std::uint32_t milliseconds)
 {
@@ -22,28 +22,19 @@ void TTimer::SetOnTimer(TNotifyEvent handler)
 
 void TTimer::Restart()
 {
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
-    if (FCounting && dispatcher)
-        dispatcher->unregisterTimer(FTimerId);
-    FCounting = false;
+    if (FTimerId != 0)
+        killTimer(std::exchange(FTimerId, 0));
     if (FInterval == 0 || !FOnTimer)
         return;
     // A precise timer never fires early, so a 50 ms interval means 50 ms.
     const auto interval
         = static_cast<int>(std::min<std::uint32_t>(FInterval, std::numeric_limits<int>::max()));
-    if (FTimerId == 0) {
-        // The object owns the id from here on and gives it back when it goes.
-        FTimerId = startTimer(interval, Qt::PreciseTimer);
-        FCounting = FTimerId != 0;
-    } else if (dispatcher) {
-        dispatcher->registerTimer(FTimerId, interval, Qt::PreciseTimer, this);
-        FCounting = true;
-    }
+    FTimerId = startTimer(interval, Qt::PreciseTimer);
 }
 
 void TTimer::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != FTimerId || !FCounting)
+    if (event->timerId() != FTimerId)
         return QObject::timerEvent(event);
     // The handler may assign a new handler, replacing the one running: call a copy.
     const TNotifyEvent handler = FOnTimer;

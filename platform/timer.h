@@ -26,11 +26,7 @@ protected:
 private:
     void Restart();
 
-    // The countdown is restarted on every tick of the ball and every check of a wall,
-    // so it keeps its timer id for its whole life and only re-registers it: that
-    // skips handing back one id and drawing another from the global pool each time.
-    int FTimerId = 0;
-    bool FCounting = false;
+    int FTimerId = 0; // 0 while not counting down
     std::uint32_t FInterval = 1000;
     TNotifyEvent FOnTimer;
 };

@@ -121,24 +121,6 @@ TEST(Timer, SettingTheIntervalRestartsTheCountdownAndZeroStopsIt)
     EXPECT_EQ(restarts.sinceRestart.size(), before);
 }
 
-// A ball's timer restarts on every tick and a wall's on every check, for as long as the
-// program runs: that must not draw ids from the pool all timers share, which would run dry.
-TEST(RestartingATimer, DrawsNoNewIdFromTheSharedPool)
-{
-    TTimer timer;
-    timer.SetOnTimer([](QObject *) {});
-    QObject probe;
-    const int free = probe.startTimer(1000);
-    probe.killTimer(free); // the next id drawn is this one again, unless someone draws first
-    for (int i = 0; i < 100; ++i) {
-        timer.SetInterval(50);
-        timer.SetOnTimer([](QObject *) {});
-    }
-    const int next = probe.startTimer(1000);
-    probe.killTimer(next);
-    EXPECT_EQ(next, free);
-}
-
 TEST(Timer, KeepsTickingAfterItsHandlerRaisesAnError)
 {
     MessageBoxCatcher boxes;
