@@ -1,5 +1,6 @@
 #include "platform/accessibility.h"
 
+#include "platform/error_box.h"
 #include "platform/form.h"
 #include "platform/image.h"
 
@@ -47,12 +48,15 @@ private:
     }
 };
 
-QAccessibleInterface *Factory(const QString &className, QObject *object)
+// Asked first with the object's own class name; the object itself says what it is.
+QAccessibleInterface *Factory(const QString & /*className*/, QObject *object)
 {
-    if (className == QLatin1String("TImage"))
-        return new QAccessibleWidget(static_cast<TImage *>(object), QAccessible::Graphic);
-    if (className == QLatin1String("TForm"))
-        return new TFormAccessible(static_cast<TForm *>(object));
+    if (auto *image = qobject_cast<TImage *>(object))
+        return new QAccessibleWidget(image, QAccessible::Graphic);
+    if (auto *form = qobject_cast<TForm *>(object))
+        return new TFormAccessible(form);
+    if (auto *box = qobject_cast<TErrorBox *>(object))
+        return new QAccessibleWidget(box, QAccessible::AlertMessage);
     return nullptr;
 }
 

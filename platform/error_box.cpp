@@ -1,68 +1,145 @@
 #include "platform/error_box.h"
 
-#include <QAbstractButton>
+#include "platform/accessibility.h"
+
+#include <QAccessible>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
 
-// Qt's own name for the label that holds a message box's text.
-constexpr QLatin1String MessageLabel("qt_msgbox_label");
-
-// A box that needs scrolling need not be wider or taller than this to be read.
+// A box need not be wider or taller than this to be read; a longer message scrolls.
 constexpr QSize ComfortableSize{600, 450};
 
-// Longer messages would not fit a comfortable box as a label anyway.
+// Laying out a longer message as a label costs more than showing it in the view.
 constexpr qsizetype LongestForALabel = 1000;
+
+// The widest word of a text that is wrapped at spaces and line breaks.
+int WidestWord(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        for (const QStringView word : line.split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word.toString()));
+    }
+    return widest;
+}
 
 } // namespace
 
 TErrorBox::TErrorBox(const QString &title, const QString &message, QWidget *parent)
-    : QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok, parent)
+    : QDialog(parent)
+    , FText(message)
 {
+    InstallAccessibility();
+    setWindowTitle(title);
+    // Read out with the alert, whether the message stands in the label or in the view.
+    setAccessibleDescription(message);
+
+    auto *icon = new QLabel(this);
+    const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()
+                        ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                        .pixmap(QSize(side, side), devicePixelRatio()));
+
+    FLabel = new QLabel(message, this);
     // The message quotes what the user typed: it must never be read as markup.
-    setTextFormat(Qt::PlainText);
-    setDefaultButton(QMessageBox::Ok);
-    // Qt lays a label's text out several times over as it sizes the box: a long message
-    // goes to the view at once, before any of that.
-    if (text().size() > LongestForALabel)
-        ShowInScrollingView();
+    FLabel->setTextFormat(Qt::PlainText);
+    FLabel->setWordWrap(true);
+    FLabel->setTextInteractionFlags(Qt::TextInteractionFlags(
+        style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setCenterButtons(
+        style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    FOk = buttons->button(QDialogButtonBox::Ok);
+    FOk->setDefault(true);
+    FOk->setFocus();
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(icon, 0, 0, Qt::AlignTop);
+    grid->addWidget(FLabel, 0, 1);
+    grid->addWidget(buttons, 1, 0, 1, 2);
+
+    // What the icon, the button and the margins take around the message.
+    FLabel->setFixedSize(1, 1);
+    grid->activate();
+    const QSize around = grid->totalMinimumSize() - QSize(1, 1);
+    const QSize largest
+        = AvailableArea().size().shrunkBy(FrameMargins()).boundedTo(ComfortableSize);
+    const QSize label = LabelSize(largest - around);
+    if (label.isValid()) {
+        FLabel->setFixedSize(label);
+        grid->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        ShowInScrollingView(*grid, around, largest);
+    }
+}
+
+// The label's size when the message, wrapped at spaces, fits the room and shows every
+// character; otherwise none.
+QSize TErrorBox::LabelSize(QSize room) const
+{
+    if (FText.size() > LongestForALabel)
+        return {};
+    FLabel->setWordWrap(false);
+    const int width = std::min(FLabel->sizeHint().width(), room.width());
+    FLabel->setWordWrap(true);
+    if (width < 1 || WidestWord(FLabel->fontMetrics(), FText) > width)
+        return {};
+    const int height = FLabel->heightForWidth(width);
+    if (height > room.height())
+        return {};
+    return {width, height};
+}
+
+void TErrorBox::ShowInScrollingView(QGridLayout &grid, QSize around, QSize largest)
+{
+    FView = new QPlainTextEdit(this);
+    FView->setReadOnly(true);
+    FView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FView->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Read as the label it stands for: no frame, no background of its own.
+    FView->setFrameShape(QFrame::NoFrame);
+    FView->viewport()->setAutoFillBackground(false);
+    // A scroll bar that does not come and go keeps the text at one width: laid out once.
+    FView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const std::unique_ptr<QLayoutItem> replaced(grid.replaceWidget(FLabel, FView));
+    FLabel->hide();
+    FLabel = nullptr;
+
+    // Enough lines for a text of average letters; laying the whole text out to count them
+    // exactly would cost as much as showing it. The view scrolls if it needs more.
+    const QFontMetrics metrics = FView->fontMetrics();
+    const int textWidth = std::max(1, largest.width() - around.width() - 2 * metrics.height());
+    qsizetype lines = 0;
+    for (const QStringView paragraph : QStringView(FText).split(u'\n'))
+        lines += 1 + paragraph.size() * metrics.averageCharWidth() / textWidth;
+    const int textHeight = int(std::min<qsizetype>(lines, QWIDGETSIZE_MAX / metrics.lineSpacing()))
+                           * metrics.lineSpacing();
+    const QSize box(largest.width(), std::min(largest.height(),
+                                              around.height() + textHeight + 2 * metrics.height()));
+    FView->setMinimumSize((box - around).expandedTo(QSize(1, 1)));
+    setFixedSize(box);
 }
 
 void TErrorBox::showEvent(QShowEvent *event)
 {
-    QMessageBox::showEvent(event);
-    // A shorter message is moved to the view only when the box Qt made does not fit,
-    // still before the box reaches the screen.
-    if (!FView && !FitsOnScreen())
-        ShowInScrollingView();
-    if (FView) {
-        setFixedSize(FViewBoxSize);
-        adjustPosition(parentWidget());
-        if (QAbstractButton *ok = button(QMessageBox::Ok))
-            ok->setFocus();
-    }
-}
-
-// Qt sizes its box anew whenever the layout asks; a box with the view keeps its own size.
-bool TErrorBox::event(QEvent *event)
-{
-    const bool handled = QMessageBox::event(event);
-    if (FView && event->type() == QEvent::LayoutRequest)
-        setFixedSize(FViewBoxSize);
-    return handled;
-}
-
-bool TErrorBox::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == FView && event->type() == QEvent::Show && FView->document()->isEmpty())
-        FView->setPlainText(text());
-    return QMessageBox::eventFilter(watched, event);
+    QDialog::showEvent(event);
+    // The view has its final width by now, so its text is laid out once.
+    if (FView && FView->document()->isEmpty())
+        FView->setPlainText(FText);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 QRect TErrorBox::AvailableArea() const
@@ -72,8 +149,8 @@ QRect TErrorBox::AvailableArea() const
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// The window manager frames the box only once it is shown: until then, the frame of
-// the window it opens over is the best guess.
+// The window manager frames the box only once it is shown: until then, the frame of the
+// window it opens over is the best guess.
 QMargins TErrorBox::FrameMargins() const
 {
     const QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
@@ -83,61 +160,4 @@ QMargins TErrorBox::FrameMargins() const
     const QRect client = over->geometry();
     return {client.left() - frame.left(), client.top() - frame.top(),
             frame.right() - client.right(), frame.bottom() - client.bottom()};
-}
-
-bool TErrorBox::FitsOnScreen() const
-{
-    const QMargins frame = FrameMargins();
-    const QSize available = AvailableArea().size();
-    if (width() + frame.left() + frame.right() > available.width()
-        || height() + frame.top() + frame.bottom() > available.height())
-        return false;
-    // A word wider than the label runs off its edge, cut short.
-    const auto *label = findChild<QLabel *>(MessageLabel);
-    if (!label)
-        return true;
-    const QSize needed = label->wordWrap() ? QSize(label->minimumSizeHint().width(),
-                                                   label->heightForWidth(label->width()))
-                                           : label->sizeHint();
-    return needed.width() <= label->width() && needed.height() <= label->height();
-}
-
-void TErrorBox::ShowInScrollingView()
-{
-    auto *label = findChild<QLabel *>(MessageLabel);
-    auto *grid = qobject_cast<QGridLayout *>(layout());
-    if (!label || !grid)
-        return;
-
-    FView = new QPlainTextEdit(this);
-    FView->setReadOnly(true);
-    FView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    FView->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    FView->setFrameShape(QFrame::NoFrame);
-    // Laying a long text out costs about as much as the rest of the box: the view is
-    // given its text only once it has its final width, and that width does not change
-    // with a scroll bar coming and going.
-    FView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    FView->installEventFilter(this);
-    FView->viewport()->setAutoFillBackground(false);
-    const std::unique_ptr<QLayoutItem> replaced(grid->replaceWidget(label, FView));
-    label->hide();
-
-    // What the icon, the button and the margins take around the text.
-    FView->setMinimumSize(1, 1);
-    grid->activate();
-    const QSize around = grid->totalMinimumSize() - QSize(1, 1);
-
-    const QMargins frame = FrameMargins();
-    const QSize largest = AvailableArea().size().shrunkBy(frame).boundedTo(ComfortableSize);
-    // Enough lines for a text of average letters; laying the whole text out to count
-    // them exactly would cost as much as showing it. The view scrolls if it needs more.
-    const QFontMetrics metrics = FView->fontMetrics();
-    const int textWidth = std::max(1, largest.width() - around.width() - 2 * metrics.height());
-    const qsizetype lines = 1 + text().size() * metrics.averageCharWidth() / textWidth;
-    const int textHeight = int(std::min<qsizetype>(lines, QWIDGETSIZE_MAX / metrics.lineSpacing()))
-                           * metrics.lineSpacing();
-    FViewBoxSize = QSize(largest.width(), std::min(largest.height(), around.height() + textHeight
-                                                                         + 2 * metrics.height()));
-    FView->setMinimumSize((FViewBoxSize - around).expandedTo(QSize(1, 1)));
 }

@@ -1,31 +1,41 @@
 #pragma once
 
-#include <QMessageBox>
+#include <QDialog>
 
+class QGridLayout;
+class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
-// The error message box: error icon, one OK button with the focus, the program's title
-// as caption and the message as plain text. A message too long for the screen, or with
-// a word wider than the box can be, is shown wrapped anywhere in a scrolling view, so
-// the box and its button stay on the screen and every character can still be read.
-class TErrorBox : public QMessageBox
+// The error message box: the error icon, the message as plain text, one OK button with the
+// focus, the program's title as caption; screen readers read it out as an alert. A message
+// too long for the screen, or with a word wider than the box can be, is shown in a scrolling
+// view that wraps it anywhere, so the box and its button stay on the screen and every
+// character can still be read.
+class TErrorBox : public QDialog
 {
     Q_OBJECT
 
 public:
     TErrorBox(const QString &title, const QString &message, QWidget *parent);
 
+    const QString &Text() const { return FText; }
+    QPushButton *OkButton() const { return FOk; }
+    // Where the message is shown: in the label, or, when it scrolls, in the view.
+    QLabel *Label() const { return FLabel; }
+    QPlainTextEdit *View() const { return FView; }
+
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QSize LabelSize(QSize room) const;
+    void ShowInScrollingView(QGridLayout &grid, QSize around, QSize largest);
     QRect AvailableArea() const;
     QMargins FrameMargins() const;
-    bool FitsOnScreen() const;
-    void ShowInScrollingView();
 
+    QString FText;
+    QLabel *FLabel = nullptr;
     QPlainTextEdit *FView = nullptr;
-    QSize FViewBoxSize;
+    QPushButton *FOk = nullptr;
 };

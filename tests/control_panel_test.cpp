@@ -271,7 +271,7 @@ TEST_P(ImpostaWithABadText, ShowsTheErrorKeepsWhatWasSetBeforeAndDoesNotLaunch)
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen().front().text, QString::fromUtf16(p.message));
     EXPECT_EQ(boxes.seen().front().title, QStringLiteral("ui_tests"));
-    EXPECT_EQ(boxes.seen().front().icon, QMessageBox::Critical);
+    EXPECT_TRUE(boxes.seen().front().errorIcon);
     EXPECT_EQ(boxes.seen().front().format, Qt::PlainText);
     EXPECT_EQ(Speed(), p.speedAfter);
     EXPECT_EQ(Angle(), p.angleAfter);

@@ -3,9 +3,9 @@
 #include "platform/error_handler.h"
 #include "platform/exceptions.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -19,13 +19,14 @@
 
 namespace {
 
-// Runs `look` on the first message box that comes up, then presses Return on whatever
-// window has the keyboard focus. A box still up a second later is closed, and counted.
+// Runs `look` on the first error box that comes up, then presses `key` on whatever window
+// has the keyboard focus. A box still up a second later is closed, and counted.
 class WhileTheBoxIsUp
 {
 public:
-    explicit WhileTheBoxIsUp(std::function<void(QMessageBox &)> look)
+    explicit WhileTheBoxIsUp(std::function<void(TErrorBox &)> look, Qt::Key key = Qt::Key_Return)
         : FLook(std::move(look))
+        , FKey(key)
     {
         QObject::connect(&FPoll, &QTimer::timeout, [this] { Poll(); });
         FPoll.start(5);
@@ -37,7 +38,7 @@ public:
 private:
     void Poll()
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<TErrorBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
         if (box->property("looked").toBool()) {
@@ -51,11 +52,12 @@ private:
         box->windowHandle()->requestActivate();
         EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }));
         FLook(*box);
-        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+        QTest::keyClick(QGuiApplication::focusWindow(), FKey);
         FPoll.start(1000);
     }
 
-    std::function<void(QMessageBox &)> FLook;
+    std::function<void(TErrorBox &)> FLook;
+    Qt::Key FKey;
     QTimer FPoll;
 };
 
@@ -78,14 +80,54 @@ QString Repeated(const QString &piece, int length)
 // The longest text an edit box holds.
 constexpr int Longest = 32767;
 
-// The label Qt's message box shows its text in.
-QLabel *LabelOf(const QMessageBox &box)
-{
-    return box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-}
-
 // The size of an error box whose text scrolls, where the screen has room for it.
 constexpr QSize ComfortableSize{600, 450};
+
+// The whole message can be read: in a label that shows all of it, or in a view that wraps it
+// anywhere and scrolls; never in both.
+void ExpectTheWholeMessageReadable(const TErrorBox &box)
+{
+    const QLabel *label = box.Label();
+    const QPlainTextEdit *view = box.View();
+    ASSERT_NE(label == nullptr, view == nullptr);
+    if (view) {
+        EXPECT_TRUE(view->isVisible());
+        // As large as it needs, up to a comfortable size; filled to it if it scrolls.
+        const QSize largest = box.screen()->availableGeometry().size().boundedTo(ComfortableSize);
+        EXPECT_EQ(box.width(), largest.width());
+        EXPECT_LE(box.height(), largest.height());
+        if (view->verticalScrollBar()->maximum() > 0) {
+            EXPECT_EQ(box.height(), largest.height());
+        }
+        EXPECT_EQ(view->toPlainText(), box.Text());
+        EXPECT_EQ(view->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Read-only, and its text selectable from the keyboard too, to be copied.
+        EXPECT_TRUE(view->isReadOnly());
+        EXPECT_EQ(view->textInteractionFlags(),
+                  Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // Read as the label it stands for: no frame, no background of its own; and a scroll
+        // bar that does not come and go, so the text keeps its width.
+        EXPECT_EQ(view->frameShape(), QFrame::NoFrame);
+        EXPECT_FALSE(view->viewport()->autoFillBackground());
+        EXPECT_EQ(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_GT(view->viewport()->width(), 100);
+        EXPECT_GT(view->viewport()->height(), 3 * view->fontMetrics().height());
+        for (const QLabel *other : box.findChildren<QLabel *>())
+            EXPECT_FALSE(other->isVisible() && other->text() == box.Text());
+    } else {
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->text(), box.Text());
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(label->wordWrap());
+        // Every line and every word within the label's bounds.
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        for (const QString &line : box.Text().split(u'\n')) {
+            for (const QString &word : line.split(u' '))
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width());
+        }
+        EXPECT_TRUE(box.rect().contains(label->geometry()));
+    }
+}
 
 // A window to open the box over, with a button that must not hear the keys the box gets.
 class AnErrorBox : public ::testing::TestWithParam<Text>
@@ -110,69 +152,33 @@ TEST_P(AnErrorBox, FitsTheScreenWithItsButtonFocusedAndTheWholeMessageReadable)
     const QString message
         = QStringLiteral("'%1' is not a valid integer value.").arg(GetParam().typed);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    WhileTheBoxIsUp box([&](QMessageBox &shown) {
-        EXPECT_EQ(shown.text(), message);
-        EXPECT_EQ(shown.textFormat(), Qt::PlainText);
-        EXPECT_EQ(shown.icon(), QMessageBox::Critical);
-        EXPECT_EQ(shown.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    WhileTheBoxIsUp box([&](TErrorBox &shown) {
+        EXPECT_EQ(shown.Text(), message);
         EXPECT_EQ(shown.windowTitle(), QStringLiteral(PALLA_ERROR_BOX_TITLE));
         EXPECT_TRUE(screen.contains(shown.frameGeometry()))
             << shown.frameGeometry().width() << "x" << shown.frameGeometry().height();
 
-        QAbstractButton *ok = shown.button(QMessageBox::Ok);
-        ASSERT_NE(ok, nullptr);
+        // One button, OK, on the box, with the focus, pressed by Return.
+        const auto buttons = shown.findChildren<QAbstractButton *>();
+        ASSERT_EQ(buttons.size(), 1);
+        QPushButton *ok = shown.OkButton();
+        ASSERT_EQ(buttons.front(), ok);
+        EXPECT_EQ(ok->text(), QStringLiteral("OK"));
         EXPECT_TRUE(ok->isVisible());
         EXPECT_TRUE(shown.rect().contains(QRect(ok->mapTo(&shown, QPoint()), ok->size())));
         EXPECT_TRUE(ok->hasFocus());
-        EXPECT_TRUE(qobject_cast<QPushButton *>(ok)->isDefault());
+        EXPECT_TRUE(ok->isDefault());
 
         // The keys are the box's: the window behind does not hear them.
         QTest::keyClick(behind.windowHandle(), Qt::Key_Space);
         EXPECT_EQ(QGuiApplication::focusWindow(), shown.windowHandle());
 
-        // The whole message can be read: in a label that shows all of it, or in a view
-        // that wraps it anywhere and scrolls.
-        const auto views = shown.findChildren<QPlainTextEdit *>();
-        ASSERT_LE(views.size(), 1);
-        const auto *view = views.isEmpty() ? nullptr : views.front();
-        if (view && view->isVisible()) {
-            // As large as it needs, up to a comfortable size; filled to it if it scrolls.
-            EXPECT_EQ(shown.width(), ComfortableSize.width());
-            EXPECT_LE(shown.height(), ComfortableSize.height());
-            if (view->verticalScrollBar()->maximum() > 0) {
-                EXPECT_EQ(shown.height(), ComfortableSize.height());
-            }
-            EXPECT_EQ(view->toPlainText(), message);
-            EXPECT_EQ(view->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-            // Read-only, and its text selectable from the keyboard too, to be copied.
-            EXPECT_TRUE(view->isReadOnly());
-            EXPECT_EQ(view->textInteractionFlags(),
-                      Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-            // Read as the label it stands for: no frame, no background of its own; and a
-            // scroll bar that does not come and go, so the text keeps its width.
-            EXPECT_EQ(view->frameShape(), QFrame::NoFrame);
-            EXPECT_FALSE(view->viewport()->autoFillBackground());
-            EXPECT_EQ(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-            EXPECT_GT(view->viewport()->width(), 100);
-            EXPECT_GT(view->viewport()->height(), 3 * view->fontMetrics().height());
-        } else {
-            const auto *label = LabelOf(shown);
-            ASSERT_NE(label, nullptr);
-            EXPECT_TRUE(label->isVisible());
-            const QSize needed = label->wordWrap() ? QSize(label->minimumSizeHint().width(),
-                                                           label->heightForWidth(label->width()))
-                                                   : label->sizeHint();
-            EXPECT_LE(needed.width(), label->width());
-            EXPECT_LE(needed.height(), label->height());
-        }
+        ExpectTheWholeMessageReadable(shown);
     });
-    bool after = false;
     Dispatch([&] { throw EConvertError(message.chopped(1)); });
-    after = true;
     EXPECT_EQ(box.seen, 1);
     EXPECT_EQ(box.leftOpen, 0) << "Return did not close the box";
     EXPECT_EQ(clicksBehind, 0);
-    EXPECT_TRUE(after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,10 +188,29 @@ INSTANTIATE_TEST_SUITE_P(
         Text{"LongWithSpaces", Repeated(QStringLiteral("ab "), Longest)},
         Text{"LongWithoutSpaces", Repeated(QStringLiteral("ab"), Longest)},
         Text{"AWordWiderThanTheScreen", QStringLiteral("x").repeated(300)},
+        Text{"ManyLines", QStringLiteral("a\n").repeated(60)},
         Text{"RightToLeftDigits", Repeated(QStringLiteral("\u0661\u0662\u0663 "), Longest)},
         Text{"FullWidthDigits", Repeated(QStringLiteral("\uff11\uff12\uff13"), Longest)},
         Text{"Emoji", Repeated(QStringLiteral("\U0001F600"), Longest)},
-        Text{"Markup", Repeated(QStringLiteral("<b>1</b><br>&amp;"), Longest)}));
+        Text{"Markup", Repeated(QStringLiteral("<b>1</b><br>&amp;"), Longest)},
+        Text{"ShortMarkup", QStringLiteral("<b>1</b>")}));
+
+class ClosedWith : public ::testing::TestWithParam<Qt::Key>
+{};
+
+TEST_P(ClosedWith, TheKeyTheBoxIsGone)
+{
+    QWidget over;
+    over.show();
+    WhileTheBoxIsUp box([](TErrorBox &) {}, GetParam());
+    Dispatch([] { throw EConvertError(QStringLiteral("'abc' is not a valid integer value")); });
+    EXPECT_EQ(box.seen, 1);
+    EXPECT_EQ(box.leftOpen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ClosedWith,
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space,
+                                           Qt::Key_Escape));
 
 // A box shown over a window, looked at and closed without waiting for a click.
 class ABoxShown : public ::testing::Test
@@ -221,113 +246,61 @@ TEST_P(AMessageOfLength, IsShownInALabelUpToAThousandCharactersAndInTheViewBeyon
     TErrorBox box(QStringLiteral("palla"), Repeated(QStringLiteral("ab "), GetParam().length),
                   &over);
     box.show();
-    const auto *view = box.findChild<QPlainTextEdit *>();
-    EXPECT_EQ(view && view->isVisible(), GetParam().inTheView);
-    const auto *label = LabelOf(box);
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->isVisible(), !GetParam().inTheView);
+    EXPECT_EQ(box.View() != nullptr, GetParam().inTheView);
+    ExpectTheWholeMessageReadable(box);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, AMessageOfLength,
                          ::testing::Values(Length{1000, false}, Length{1001, true}));
 
-struct Fit
+// Around the most lines a label can hold on this screen, and around the widest word: the
+// message is whole and the box on the screen, in a label or in the view.
+TEST_F(ABoxShown, NearTheLargestLabelFitsTheScreenWithTheWholeMessage)
 {
-    const char *name;
-    bool overAWindow;
-    Qt::Orientation across;
-    int pixelsOver; // how far the framed box reaches past the screen's edge
-    bool keepsItsLabel;
-};
-
-void PrintTo(const Fit &f, std::ostream *out)
-{
-    *out << f.name;
-}
-
-class ABoxNearTheScreensSize : public ABoxShown, public ::testing::WithParamInterface<Fit>
-{
-protected:
-    static int Along(Qt::Orientation across, QSize size)
-    {
-        return across == Qt::Horizontal ? size.width() : size.height();
-    }
-};
-
-// The frame the window manager gives the box is taken to be the one its window has; with
-// no window to judge by, to be none. A message of any size is stood for by one whose label
-// is made as large as the test needs.
-TEST_P(ABoxNearTheScreensSize, KeepsItsLabelOnlyWhenItFitsFrameAndAll)
-{
-    const Fit fit = GetParam();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    if (fit.across == Qt::Horizontal && screen.width() > 1024)
-        GTEST_SKIP() << "Qt lets a box be as wide as the screen only up to 1024 pixels";
-    over.move(screen.topLeft() + QPoint(100, 100));
+    over.move(screen.topLeft() + QPoint(20, 20));
     QCoreApplication::processEvents();
-    QWidget *parent = fit.overAWindow ? &over : nullptr;
-    const QSize frame = fit.overAWindow ? over.frameGeometry().size() - over.size() : QSize(0, 0);
-    const int wanted = Along(fit.across, screen.size() - frame) + fit.pixelsOver;
-
-    // A word wider than Qt's narrowest box, so that the box's width follows its label's.
-    const QString message = QStringLiteral("m").repeated(30);
-    const auto enlarge = [&](QLabel *label, int length) {
-        if (fit.across == Qt::Horizontal)
-            label->setMinimumWidth(length);
-        else
-            label->setMinimumHeight(length);
-    };
-    // What the icon, the button and the margins take, with a label larger than the icon.
-    int around = 0;
-    {
-        TErrorBox box(QStringLiteral("palla"), message, parent);
-        QLabel *label = LabelOf(box);
-        ASSERT_NE(label, nullptr);
-        enlarge(label, 400);
+    int lastInALabel = 0;
+    for (int lines = 1; lines < 60; ++lines) {
+        TErrorBox box(QStringLiteral("palla"), QStringLiteral("a\n").repeated(lines).chopped(1),
+                      &over);
         box.show();
         QCoreApplication::processEvents();
-        around = Along(fit.across, box.size() - label->size());
+        EXPECT_TRUE(screen.contains(box.frameGeometry())) << lines << " lines";
+        ExpectTheWholeMessageReadable(box);
+        if (box.Label())
+            lastInALabel = lines;
     }
+    EXPECT_GT(lastInALabel, 10);
+    EXPECT_LT(lastInALabel, 59);
 
-    TErrorBox box(QStringLiteral("palla"), message, parent);
-    QLabel *label = LabelOf(box);
-    ASSERT_NE(label, nullptr);
-    enlarge(label, wanted - around);
-    box.show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(label->isVisible(), fit.keepsItsLabel);
-    const auto *view = box.findChild<QPlainTextEdit *>();
-    EXPECT_EQ(view && view->isVisible(), !fit.keepsItsLabel);
-    if (fit.keepsItsLabel) {
-        EXPECT_EQ(Along(fit.across, box.size()), wanted);
+    int lastWordInALabel = 0;
+    for (int letters = 1; letters < 150; ++letters) {
+        TErrorBox box(QStringLiteral("palla"), QStringLiteral("m").repeated(letters), &over);
+        box.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(screen.contains(box.frameGeometry())) << letters << " letters";
+        ExpectTheWholeMessageReadable(box);
+        if (box.Label())
+            lastWordInALabel = letters;
     }
+    EXPECT_GT(lastWordInALabel, 20);
+    EXPECT_LT(lastWordInALabel, 149);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fits, ABoxNearTheScreensSize,
-    ::testing::Values(Fit{"AsWideAsTheScreen", true, Qt::Horizontal, 0, true},
-                      Fit{"APixelWiderThanTheScreen", true, Qt::Horizontal, 1, false},
-                      Fit{"AsTallAsTheScreen", true, Qt::Vertical, 0, true},
-                      Fit{"APixelTallerThanTheScreen", true, Qt::Vertical, 1, false},
-                      Fit{"AsTallAsTheScreenWithNoWindowToJudgeItsFrameBy", false, Qt::Vertical, 0,
-                          true},
-                      Fit{"APixelTallerThanTheScreenWithNoWindowToJudgeItsFrameBy", false,
-                          Qt::Vertical, 1, false}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-// Qt places the box before it is shown; a message moved to the view then changes its size.
-TEST_F(ABoxShown, MovedToTheViewIsCentredOverItsWindowAgain)
+// Sized before it is placed: centred over its window, whether the message scrolls or not.
+TEST_F(ABoxShown, IsCentredOverItsWindow)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     over.move(screen.center() - QPoint(100, 50));
     QCoreApplication::processEvents();
-    TErrorBox box(QStringLiteral("palla"), QStringLiteral("a\n").repeated(200), &over);
-    box.show();
-    QCoreApplication::processEvents();
-    const auto *view = box.findChild<QPlainTextEdit *>();
-    ASSERT_TRUE(view && view->isVisible());
-    const QPoint offCentre = box.frameGeometry().center() - over.frameGeometry().center();
-    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
+    for (const QString &message : {QStringLiteral("a"), QStringLiteral("a\n").repeated(200)}) {
+        TErrorBox box(QStringLiteral("palla"), message, &over);
+        box.show();
+        QCoreApplication::processEvents();
+        const QPoint offCentre = box.frameGeometry().center() - over.frameGeometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
+    }
 }
 
 // A screen smaller than a comfortable box, below the small one.
@@ -349,9 +322,8 @@ TEST_F(ABoxShown, OnAScreenSmallerThanTheBoxFitsItFrameAndAll)
         EXPECT_TRUE(tiny.contains(box.frameGeometry()))
             << box.frameGeometry().x() << "," << box.frameGeometry().y() << " "
             << box.frameGeometry().width() << "x" << box.frameGeometry().height();
-        const auto *view = box.findChild<QPlainTextEdit *>();
-        ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(view->isVisible()) << message.size();
+        ASSERT_NE(box.View(), nullptr) << message.size();
+        EXPECT_TRUE(box.View()->isVisible());
         EXPECT_EQ(box.frameGeometry().width(), tiny.width());
     }
 }
@@ -362,7 +334,7 @@ TEST_F(ABoxShown, GivesALongTextToItsViewOnceWhenShown)
 {
     const QString message = Repeated(QStringLiteral("ab "), Longest);
     TErrorBox box(QStringLiteral("palla"), message, &over);
-    auto *view = box.findChild<QPlainTextEdit *>();
+    QPlainTextEdit *view = box.View();
     ASSERT_NE(view, nullptr);
     int changes = 0;
     QObject::connect(view, &QPlainTextEdit::textChanged, [&] { ++changes; });
@@ -372,6 +344,18 @@ TEST_F(ABoxShown, GivesALongTextToItsViewOnceWhenShown)
     QCoreApplication::processEvents();
     EXPECT_EQ(view->toPlainText(), message);
     EXPECT_EQ(changes, 1);
+}
+
+// Screen readers hear the box as an alert, with its title and its message.
+TEST_F(ABoxShown, IsReadAsAnAlertWithItsMessage)
+{
+    const QString message = QStringLiteral("'abc' is not a valid integer value.");
+    TErrorBox box(QStringLiteral("palla"), message, &over);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("palla"));
+    EXPECT_EQ(read->text(QAccessible::Description), message);
 }
 
 } // namespace

@@ -27,18 +27,19 @@ TEST_P(AnErrorInAHandler, EndsInAnErrorBoxAndTheProgramCarriesOn)
 {
     MessageBoxCatcher boxes;
     QPushButton button;
-    bool after = false;
     OnClick(&button, GetParam().raise);
-    button.click();
-    after = true;
+    EXPECT_NO_THROW(button.click());
     ASSERT_EQ(boxes.seen().size(), 1u);
     const MessageBoxCatcher::Seen &box = boxes.seen().front();
     EXPECT_EQ(box.text, GetParam().shown);
     EXPECT_EQ(box.title, QStringLiteral("platform_tests"));
-    EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_TRUE(box.errorIcon);
+    EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
     EXPECT_EQ(box.format, Qt::PlainText);
-    EXPECT_TRUE(after);
+
+    // The handler is still there for the next click.
+    EXPECT_NO_THROW(button.click());
+    EXPECT_EQ(boxes.seen().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QIcon>
-#include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <vector>
 
-// While alive, answers every message box that comes up with OK and records it.
+// While alive, answers every error box that comes up with OK and records it.
 class MessageBoxCatcher
 {
 public:
@@ -15,8 +15,8 @@ public:
     {
         QString title;
         QString text;
-        QMessageBox::Icon icon;
-        QMessageBox::StandardButtons buttons;
+        bool errorIcon; // the style's icon for errors
+        QStringList buttons;
         Qt::TextFormat format;
         QIcon windowIcon; // what the title bar and the task bar show
     };
