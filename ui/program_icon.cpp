@@ -1,7 +1,5 @@
 #include "ui/program_icon.h"
 
-#include "ui/lazy_icon_engine.h"
-
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -11,16 +9,16 @@ QIcon ProgramIcon()
     // One drawing per size, ":/icon/palla-<side>.png": a small icon scaled down from a
     // large one would blur its outline. The names are read by hand: a name filter would
     // bring in the regular expression engine and its JIT compiler for this alone.
-    QList<LazyIconEngine::Drawing> drawings;
+    QIcon icon;
     QDirIterator files(QStringLiteral(":/icon"), QDir::Files);
     while (files.hasNext()) {
         const QFileInfo file(files.next());
         bool isSide = false;
         const int side = file.completeBaseName().section(u'-', 1).toInt(&isSide);
         if (file.fileName().startsWith(u"palla-") && file.suffix() == u"png" && isSide)
-            drawings.append({side, file.filePath()});
+            icon.addFile(file.filePath(), QSize(side, side));
     }
-    return QIcon(new LazyIconEngine(std::move(drawings)));
+    return icon;
 }
 
 void PresentToDesktop()
