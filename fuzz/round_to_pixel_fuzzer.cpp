@@ -1,5 +1,5 @@
 // The rounding against the same rule worked on exact decimal text, for every finite long
-// double below 1e16 in magnitude. The input's first bytes are the value's bits.
+// double in its domain. The input's first bytes are the value's bits.
 #include "platform/round_to_pixel.h"
 #include "tests/support/program_outcome.h"
 #include "tests/support/round_to_pixel_model.h"
@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     std::memcpy(&value, data, Bits);
     // Some bit patterns are no number at all in that format; those and the values past
-    // the rounding's range are left out.
+    // the rounding's domain are left out.
     const int kind = std::fpclassify(value);
     if ((kind != FP_ZERO && kind != FP_NORMAL && kind != FP_SUBNORMAL)
-        || !(std::fabs(value) < 1e16L))
+        || !(std::fabs(value) <= RoundToPixelLimit))
         return 0;
     const ConversionOutcome actual
         = ProgramOutcome([](long double v) { return RoundToPixel(v); }, value);

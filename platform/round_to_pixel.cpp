@@ -1,14 +1,10 @@
 #include "platform/round_to_pixel.h"
 
-#include "platform/exceptions.h"
-
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <cmath>
-#include <iomanip>
 #include <limits>
-#include <sstream>
-#include <string>
+#include <stdexcept>
 
 namespace {
 
@@ -33,30 +29,6 @@ int DecimalDigits(std::uint64_t n)
     return digits;
 }
 
-// The text of a value too large for 32 bits, as printed with 18 significant digits.
-template<class Real>
-QString LargeValueText(bool negative, const Real &magnitude)
-{
-    using std::isinf;
-    using std::isnan;
-    if (isnan(magnitude))
-        return QStringLiteral("NAN");
-    if (isinf(magnitude))
-        return QLatin1String(negative ? "-INF" : "INF");
-    std::ostringstream printed; // d.ddddddddddddddddde+XX
-    printed << std::scientific << std::setprecision(17) << magnitude;
-    const std::string text = printed.str();
-    const std::size_t e = text.find('e');
-    QString digits = QString::fromStdString(text.substr(0, e)).remove(u'.');
-    digits += QString(std::stoi(text.substr(e + 1)) - 17, u'0');
-    return negative ? u'-' + digits : digits;
-}
-
-[[noreturn]] void Reject(const QString &text)
-{
-    throw EConvertError::NotAnInteger(text.rightJustified(5, u' '));
-}
-
 // Whether a fraction that lies `below` a half reaches it once rounded at `scale` decimals,
 // that is whether below <= 0.5 * 10^-scale. `below` is exact: a whole multiple of 2^exponent,
 // the unit in the last place of the value it came from.
@@ -64,17 +36,14 @@ template<class Real>
 bool ReachesTheHalf(const Real &below, int exponent, int scale)
 {
     using std::ldexp;
-    if (scale == 0 || below > Real(0.6L) / Real(Pow10(scale)))
+    if (below > Real(0.6L) / Real(Pow10(scale)))
         return false;
     // Near 0.5 * 10^-scale, below / 2^exponent is a whole number under 2^57 for any mantissa
-    // up to 113 bits; the test in whole numbers is then count * 5^scale <= 2^power.
+    // up to 113 bits; the test in whole numbers is then count * 5^scale <= 2^power. Within
+    // the rounding's domain the scale is 8 to 17 and the power 4 to 105.
     const auto count = static_cast<std::uint64_t>(ldexp(below, -exponent));
     const std::uint64_t fivePower = Pow10(scale) >> scale;
     const int power = -exponent - scale - 1;
-    if (power < 0)
-        return count == 0;
-    if (power >= 128)
-        return true;
     return UInt128(count) * fivePower <= UInt128(1) << power;
 }
 
@@ -90,8 +59,8 @@ std::int32_t Rounded(const Real &value)
     static_assert(std::numeric_limits<Real>::radix == 2 && Digits >= 53 && Digits <= 113);
     const bool negative = signbit(value);
     const Real magnitude = fabs(value);
-    if (!(magnitude < Real(1e18L)))
-        Reject(LargeValueText(negative, magnitude));
+    if (!(magnitude <= Real(RoundToPixelLimit)))
+        throw std::out_of_range("RoundToPixel: a value beyond the 32-bit range");
 
     // The nearest whole number, ties to even in the unit's default rounding, which the
     // program never changes; and how far the magnitude lies above it. Both are exact.
@@ -112,10 +81,6 @@ std::int32_t Rounded(const Real &value)
         if (ReachesTheHalf(Real(0.5L) - above, exponent - Digits, scale))
             ++result;
     }
-
-    const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
-    if (result > limit)
-        Reject((negative ? QStringLiteral("-") : QString()) + QString::number(result));
     return static_cast<std::int32_t>(negative ? 0 - result : result);
 }
 

@@ -9,6 +9,11 @@
 // decimal place below 10, and at the 18th significant digit from 10 on. So a product
 // meant to be 7.5 that came out a few units in the last place below still gives 8.
 // Exact for every binary floating type, whatever its mantissa.
-// Throws EConvertError when the result does not fit a signed 32-bit integer.
+//
+// Its domain is the finite values of magnitude up to RoundToPixelLimit, whose results all
+// fit a signed 32-bit integer; it throws std::out_of_range for any other. The ball's step
+// and damping never leave it (sim/motion.h).
+inline constexpr long double RoundToPixelLimit = 2147483647.0L;
+
 std::int32_t RoundToPixel(long double value);
 std::int32_t RoundToPixel(const SoftwareExtended &value);

@@ -12,6 +12,10 @@ namespace {
 constexpr std::int32_t FieldWidth = 300;
 constexpr std::int32_t FieldHeight = 200;
 
+// Over an interval under a second, a 32-bit speed or damping comes to less than 2^31 - 1
+// pixels a tick: always within the values RoundToPixel takes.
+static_assert(TickInterval < 1000);
+
 } // namespace
 
 TPalla::TPalla(TForm &Form, const TImage &Modello)

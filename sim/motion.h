@@ -6,7 +6,8 @@
 
 // One tick of the ball's motion in numbers, worked in the real type Real with a timer
 // interval in milliseconds. The ball works in Extended; the software type is there so that
-// the same rules can be checked on any machine.
+// the same rules can be checked on any machine. With an interval under a second, every
+// 32-bit speed and damping gives values that RoundToPixel takes.
 struct Displacement
 {
     std::int32_t dx;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 // The program's rounding against the same rule worked on exact decimal text, on random
 // values, on values a few units in the last place from a half, and on the tick's products.
@@ -29,7 +30,7 @@ public:
             return sign * std::pow(10.0L, Real(-25, 15));
         case 1: // next to a half
             return sign * Near(static_cast<long double>(Between(0, 2000)) + 0.5L);
-        case 2: // next to a half far from zero, and next to the ends of the 32-bit range
+        case 2: // next to a half far from zero, and next to the ends of the domain
             return sign
                    * Near(static_cast<long double>(Between(2147483600LL, 2147483649LL))
                           + 0.5L * Pick(2));
@@ -75,14 +76,19 @@ std::string Exactly(long double value)
     return out.str();
 }
 
-TEST(RoundingAgainstExactDecimals, GivesTheSameWholeNumberOrTheSameErrorOnEveryValue)
+TEST(RoundingAgainstExactDecimals, GivesTheSameWholeNumberOnEveryValueInItsDomain)
 {
     constexpr int Count = 300000;
     Values values(7);
     int mismatches = 0;
-    int rejected = 0;
+    int beyond = 0;
     for (int i = 0; i < Count && mismatches < 20; ++i) {
         const long double value = values.Next();
+        if (!(std::fabs(value) <= RoundToPixelLimit)) {
+            EXPECT_THROW(RoundToPixel(value), std::out_of_range) << Exactly(value);
+            ++beyond;
+            continue;
+        }
         const ConversionOutcome expected = RoundToPixelModel(value);
         const ConversionOutcome actual
             = ProgramOutcome([](long double v) { return RoundToPixel(v); }, value);
@@ -91,12 +97,11 @@ TEST(RoundingAgainstExactDecimals, GivesTheSameWholeNumberOrTheSameErrorOnEveryV
             ADD_FAILURE() << Exactly(value) << ": program " << ::testing::PrintToString(actual)
                           << ", exact decimals " << ::testing::PrintToString(expected);
         }
-        rejected += !expected.value.has_value();
     }
-    EXPECT_GT(rejected, 0);
-    EXPECT_LT(rejected, Count / 4);
+    EXPECT_GT(beyond, 0);
+    EXPECT_LT(beyond, Count / 4);
     RecordProperty("values", Count);
-    RecordProperty("rejected", rejected);
+    RecordProperty("beyond", beyond);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "platform/exceptions.h"
 #include "platform/round_to_pixel.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{Below(107374182.5L, 4.9e-10L), 107374183},
                       Case{Below(107374182.5L, 5.1e-10L), 107374182},
                       Case{107374182.35L, 107374182}, Case{2147483647.0L, 2147483647},
-                      Case{-2147483648.0L, -2147483647 - 1}, Case{2147483646.5L, 2147483647},
-                      Case{Below(10, 1e-18L), 10}));
+                      Case{-2147483647.0L, -2147483647}, Case{2147483646.5L, 2147483647},
+                      Case{-2147483646.5L, -2147483647}, Case{Below(10, 1e-18L), 10}));
 
 TEST(Rounding, TheTickStepOfSpeed150IsEightPixels)
 {
@@ -70,41 +70,17 @@ TEST(Rounding, TheTickStepOfSpeed150IsEightPixels)
     EXPECT_EQ(RoundToPixel(-150 * (50 / Extended(1000))), -8);
 }
 
-TEST(Rounding, RejectsWholeNumbersBeyond32Bits)
+// The ball's steps and damping stay far inside; a value beyond is refused, not wrapped.
+TEST(Rounding, RefusesValuesBeyondItsDomain)
 {
-    for (const long double value : {2147483647.5L, -2147483648.5L, 1e18L, 1e300L,
-                                    std::numeric_limits<long double>::infinity(),
-                                    std::numeric_limits<long double>::quiet_NaN()})
-        EXPECT_THROW(RoundToPixel(value), EConvertError) << static_cast<double>(value);
-}
-
-TEST(Rounding, NamesAValueBeyond32BitsByItsEighteenSignificantDigits)
-{
-    const auto message = [](const auto &value) {
-        try {
-            RoundToPixel(value);
-        } catch (const EConvertError &error) {
-            return error.Message();
-        }
-        return QString();
-    };
-    EXPECT_EQ(message(-2147483649.0L),
-              QStringLiteral("'-2147483649' is not a valid integer value"));
-    EXPECT_EQ(message(0x1p70L), // 1180591620717411303424
-              QStringLiteral("'1180591620717411300000' is not a valid integer value"));
-    EXPECT_EQ(message(-1e18L),
-              QStringLiteral("'-1000000000000000000' is not a valid integer value"));
-    EXPECT_EQ(message(-std::numeric_limits<long double>::infinity()),
-              QStringLiteral("' -INF' is not a valid integer value"));
-    // Eighteen digits leave no decimals to print, and a fraction under a half goes...
-    EXPECT_EQ(message(Extended(1e17L) + Extended(0.4375L)),
-              QStringLiteral("'100000000000000000' is not a valid integer value"));
-    // ...while with one decimal printed, a fraction within half of its last place of a
-    // half rounds up.
-    EXPECT_EQ(message(Extended(1e16L) + Extended(0.4990234375L)),
-              QStringLiteral("'10000000000000001' is not a valid integer value"));
-    EXPECT_EQ(message(Extended(1e16L) + Extended(0.4375L)),
-              QStringLiteral("'10000000000000000' is not a valid integer value"));
+    const Extended limit(RoundToPixelLimit);
+    for (const Extended &value :
+         {Extended(2147483647.25L), Extended(-2147483647.25L), Extended(2147483647.5L),
+          Extended(-2147483648.0L), Extended(1e300L), std::numeric_limits<Extended>::infinity(),
+          -std::numeric_limits<Extended>::infinity(), std::numeric_limits<Extended>::quiet_NaN()})
+        EXPECT_THROW(RoundToPixel(value), std::out_of_range) << static_cast<double>(value);
+    EXPECT_EQ(RoundToPixel(limit), 2147483647);
+    EXPECT_EQ(RoundToPixel(-limit), -2147483647);
 }
 
 } // namespace
