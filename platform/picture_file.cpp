@@ -15,12 +15,10 @@ QPixmap ReadPictureFile(const QString &file)
     QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
-    if (!image.isNull())
-        picture = QPixmap::fromImage(std::move(image));
-    else
-        picture.load(file);
-    if (!picture.isNull())
-        QPixmapCache::insert(file, picture);
+    if (image.isNull())
+        return {};
+    picture = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(file, picture);
     return picture;
 }
 

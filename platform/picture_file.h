@@ -5,7 +5,7 @@
 
 // A picture file, read once: later calls get the copy kept in Qt's pixmap cache. The
 // format read is the one the file's suffix names, so no image plugin is loaded to guess
-// it; a file that is not what its name says still loads, the slow way.
+// it; a file that is not what its name says gives no picture.
 QPixmap ReadPictureFile(const QString &file);
 
 // The drawing of the same picture made for screens of `ratio` device pixels per pixel:

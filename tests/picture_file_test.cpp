@@ -31,11 +31,11 @@ TEST_F(PictureFiles, AreReadOnceAndShared)
     EXPECT_EQ(ReadPictureFile(path).cacheKey(), first.cacheKey());
 }
 
-// The suffix names the format to try first; a file it does not describe is still read.
-TEST_F(PictureFiles, AreReadEvenWhenTheirSuffixIsWrong)
+// The suffix names the format: no other is tried.
+TEST_F(PictureFiles, AreReadInTheFormatTheirSuffixNames)
 {
-    const QString path = Saved(QStringLiteral("really_a_png.bmp"), {4, 3});
-    EXPECT_EQ(ReadPictureFile(path).size(), QSize(4, 3));
+    EXPECT_EQ(ReadPictureFile(Saved(QStringLiteral("a.bmp"), {4, 3}, "BMP")).size(), QSize(4, 3));
+    EXPECT_TRUE(ReadPictureFile(Saved(QStringLiteral("really_a_png.bmp"), {4, 3})).isNull());
 }
 
 TEST_F(PictureFiles, ThatCannotBeReadAreLookedForAgainNextTime)
