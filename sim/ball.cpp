@@ -21,7 +21,7 @@ static_assert(TickInterval < 1000);
 TPalla::TPalla(TForm &Form, const TImage &Modello)
 {
     Form.SetColor(clWhite);
-    FImmagine = std::make_unique<TImage>(&Form);
+    FImmagine = new TImage(&Form);
     FImmagine->AssignPicture(Modello);
     FImmagine->SetTop(10);
     FImmagine->SetLeft(10);
@@ -29,7 +29,12 @@ TPalla::TPalla(TForm &Form, const TImage &Modello)
     FImmagine->SetWidth(15);
 }
 
-TPalla::~TPalla() = default;
+// The timer goes first, so no tick outlives the picture.
+TPalla::~TPalla()
+{
+    FTimer.reset();
+    delete FImmagine;
+}
 
 void TPalla::Destroy(std::unique_ptr<TPalla> Palla, TForm &Form)
 {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/image.h"
 #include "sim/vector.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
 
 class TForm;
-class TImage;
 class TTimer;
 
 // The ball: a picture on the window that moves every tick (sim/tick.h) by its speed along
@@ -44,8 +45,8 @@ public:
     void Muovi(QObject *Sender);
 
 private:
-    // Released in reverse: the timer first, so no tick outlives the picture.
-    std::unique_ptr<TImage> FImmagine;
+    // The window owns the picture; the ball takes it off the window when it goes.
+    QPointer<TImage> FImmagine;
     TVettore FVettore;
     std::unique_ptr<TTimer> FTimer;
     bool FInMoto = false;

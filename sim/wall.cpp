@@ -13,7 +13,7 @@ TMuro::TMuro(TForm &Form, const std::unique_ptr<TPalla> &Palla, const TImage &Mo
     , FLato(Lato)
 {
     Form.SetColor(clInactiveBorder);
-    FImmagine = std::make_unique<TImage>(&Form);
+    FImmagine = new TImage(&Form);
     FImmagine->AssignPicture(Modello);
     FImmagine->SetTop(Modello.Top());
     FImmagine->SetLeft(Modello.Left());

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/image.h"
+
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
 class QObject;
 class TForm;
-class TImage;
 class TPalla;
 class TTimer;
 
@@ -36,7 +38,7 @@ public:
     const TImage &GetImmagine() const { return *FImmagine; }
 
 private:
-    std::unique_ptr<TImage> FImmagine;
+    QPointer<TImage> FImmagine; // the window's, and goes with it
     const std::unique_ptr<TPalla> &FPalla;
     bool FAttivo = false;
     std::unique_ptr<TTimer> FTimer;
