@@ -28,13 +28,6 @@ void PreferSmallRepaintsOverX11()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-// Nothing is set for Wayland, on purpose. There too the raster engine draws every pixel and
-// hands it over in shared memory, but Qt 6.4's Wayland platform loads its OpenGL buffer
-// integration (EGL and the graphics driver) to learn whether it may draw the window's title
-// bar. Turning the integration off (QT_WAYLAND_CLIENT_BUFFER_INTEGRATION) spares that memory
-// but leaves the window without a title bar wherever the compositor draws none, as GNOME's
-// and Weston's do. Qt 6.8 no longer loads the integration for that question.
-
 } // namespace
 
 int RunProgram(int argc, char **argv)
