@@ -6,6 +6,9 @@ TForm::TForm(QWidget *parent)
     : QWidget(parent)
 {
     InstallAccessibility();
+    QPalette palette = this->palette();
+    palette.setColor(foregroundRole(), QColor::fromRgb(clWindowText));
+    setPalette(palette);
     SetColor(FColor);
 }
 

@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
-// A top-level window whose background is one of the named colours.
+// A top-level window whose background is one of the named colours, with its captions in the
+// window's text colour, whatever the desktop's colour scheme: on a dark desktop the desktop's
+// text colour is meant for a dark background, not for this one. Its buttons and edit boxes,
+// which paint their own backgrounds, keep following the desktop.
 class TForm : public QWidget
 {
     Q_OBJECT
