@@ -6,12 +6,21 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <span>
+#include <string_view>
 
 namespace {
 
-// Without a display Qt would abort with a long trace; say it in one line instead.
-bool HasDisplay()
+// Without a display Qt would abort with a long trace; say it in one line instead. A platform
+// named on the command line (-platform NAME, as any Qt program takes it) is Qt's to open.
+bool HasDisplay(int argc, char **argv)
 {
+    const std::span<char *> arguments(argv, static_cast<std::size_t>(argc));
+    for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
+        const std::string_view argument(arguments[i]);
+        if (argument == "-platform" || argument == "--platform")
+            return true;
+    }
     return !qEnvironmentVariableIsEmpty("DISPLAY")
            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -32,9 +41,9 @@ void PreferSmallRepaintsOverX11()
 
 int RunProgram(int argc, char **argv)
 {
-    if (!HasDisplay()) {
+    if (!HasDisplay(argc, argv)) {
         std::fputs("palla: no display to open the window on (set DISPLAY or WAYLAND_DISPLAY, "
-                   "or choose a platform with QT_QPA_PLATFORM, e.g. offscreen)\n",
+                   "or choose a platform with -platform or QT_QPA_PLATFORM, e.g. offscreen)\n",
                    stderr);
         return 1;
     }
