@@ -8,7 +8,7 @@
 all: build
 
 # The machine's own Debian architecture, unless ARCH names another (arm64, armhf).
-NATIVE_ARCH := $(shell dpkg --print-architecture)
+NATIVE_ARCH := $(shell dpkg --print-architecture 2>/dev/null)
 ARCH ?= $(NATIVE_ARCH)
 
 deps:
@@ -91,7 +91,7 @@ bench:
 # Redraws docs/screenshot.png from the real window, without a display.
 screenshot:
 	@tools/install-deps run
-	@tools/configure
+	@tools/configure tools
 	@cmake --build --preset default --target palla_screenshot
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 ./build/tools/palla_screenshot docs/screenshot.png
 
@@ -104,6 +104,8 @@ mutants: build
 # Rewrites tests/data/golden_ticks.txt, the tick's pixels that every machine is held to.
 # Made once, on x86, where long double is the extended format the tick is worked in.
 golden-ticks: build
+	@tools/configure tools
+	@cmake --build --preset default --target palla_golden_ticks
 	./build/tools/palla_golden_ticks tests/data/golden_ticks.txt
 
 format:
