@@ -33,8 +33,9 @@ QList<QAccessibleInterface *> ChildrenOf(const QWidget &window)
 struct Control
 {
     const char *object;
-    const char16_t *text; // what the button shows
-    const char16_t *name; // what a screen reader says
+    const char16_t *text;        // what the button shows
+    const char16_t *name;        // what a screen reader says
+    const char16_t *description; // and what it says the control does
 };
 
 void PrintTo(const Control &c, std::ostream *out)
@@ -56,20 +57,25 @@ TEST_P(AButton, IsNamedForWhatItDoesAndDescribedWhileShowingItsCaption)
     QAccessibleInterface *accessible = Accessible(button);
     EXPECT_EQ(accessible->role(), QAccessible::Button);
     EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf16(GetParam().name));
-    EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(accessible->text(QAccessible::Description),
+              QString::fromUtf16(GetParam().description));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pad, AButton,
-                         ::testing::Values(Control{"Button6", u"\\", u"Su a sinistra"},
-                                           Control{"Button3", u"^", u"Su"},
-                                           Control{"Button7", u"/", u"Su a destra"},
-                                           Control{"Button4", u"<", u"Sinistra"},
-                                           Control{"Button1", u"Alt", u"Alt"},
-                                           Control{"Button2", u">", u"Destra"},
-                                           Control{"Button8", u"/", u"Gi\u00f9 a sinistra"},
-                                           Control{"Button5", u"v", u"Gi\u00f9"},
-                                           Control{"Button9", u"\\", u"Gi\u00f9 a destra"},
-                                           Control{"Button10", u"Imposta", u"Imposta"}));
+// Each launches the ball the way its arrow points (screen directions, y downwards).
+INSTANTIATE_TEST_SUITE_P(
+    Pad, AButton,
+    ::testing::Values(
+        Control{"Button6", u"\\", u"Su a sinistra", u"Lancia la palla in alto a sinistra"},
+        Control{"Button3", u"^", u"Su", u"Lancia la palla verso l'alto"},
+        Control{"Button7", u"/", u"Su a destra", u"Lancia la palla in alto a destra"},
+        Control{"Button4", u"<", u"Sinistra", u"Lancia la palla verso sinistra"},
+        Control{"Button1", u"Alt", u"Alt", u"Ferma la palla"},
+        Control{"Button2", u">", u"Destra", u"Lancia la palla verso destra"},
+        Control{"Button8", u"/", u"Gi\u00f9 a sinistra", u"Lancia la palla in basso a sinistra"},
+        Control{"Button5", u"v", u"Gi\u00f9", u"Lancia la palla verso il basso"},
+        Control{"Button9", u"\\", u"Gi\u00f9 a destra", u"Lancia la palla in basso a destra"},
+        Control{"Button10", u"Imposta", u"Imposta",
+                u"Lancia la palla con intensit\u00e0, angolo e smorzamento scritti sopra"}));
 
 class AnEditBox : public ::testing::TestWithParam<Control>
 {
@@ -87,16 +93,61 @@ TEST_P(AnEditBox, IsNamedByItsCaptionAndLabelledByIt)
     QAccessibleInterface *accessible = Accessible(edit);
     EXPECT_EQ(accessible->role(), QAccessible::EditableText);
     EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf16(p.name));
-    EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf16(p.description));
     const auto labels = accessible->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front().first->object(), caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, AnEditBox,
-                         ::testing::Values(Control{"Edit1", u"Label1", u"Intensit\u00e0"},
-                                           Control{"Edit2", u"Label2", u"Angolo"},
-                                           Control{"Edit3", u"Label3", u"Smorzamento"}));
+                         ::testing::Values(Control{"Edit1", u"Label1", u"Intensit\u00e0",
+                                                   u"Velocit\u00e0 di lancio, in pixel al secondo"},
+                                           Control{"Edit2", u"Label2", u"Angolo",
+                                                   u"Direzione di lancio, in gradi in senso "
+                                                   u"orario da destra"},
+                                           Control{"Edit3", u"Label3", u"Smorzamento",
+                                                   u"Velocit\u00e0 persa ogni secondo"}));
+
+struct Picture
+{
+    QRect place;
+    const char16_t *name;
+    const char16_t *description;
+};
+
+void PrintTo(const Picture &p, std::ostream *out)
+{
+    *out << QString::fromUtf16(p.name).toStdString();
+}
+
+class APictureOnTheField : public ::testing::TestWithParam<Picture>
+{
+protected:
+    TForm1 window;
+};
+
+// Each wall is named for the side of the box it stands on, and the ball for what it is.
+TEST_P(APictureOnTheField, IsNamedForWhatStandsThere)
+{
+    const Picture &p = GetParam();
+    QList<QAccessibleInterface *> there;
+    for (QAccessibleInterface *child : ChildrenOf(window)) {
+        if (child->role() == QAccessible::Graphic
+            && qobject_cast<const QWidget *>(child->object())->geometry() == p.place)
+            there.append(child);
+    }
+    ASSERT_EQ(there.size(), 1);
+    EXPECT_EQ(there.front()->text(QAccessible::Name), QString::fromUtf16(p.name));
+    EXPECT_EQ(there.front()->text(QAccessible::Description), QString::fromUtf16(p.description));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Field, APictureOnTheField,
+    ::testing::Values(Picture{{10, 10, 15, 15}, u"Palla", u"La palla che si muove nel campo"},
+                      Picture{{146, 96, 15, 56}, u"Muro sinistro", u"Fa rimbalzare la palla"},
+                      Picture{{217, 96, 16, 56}, u"Muro destro", u"Fa rimbalzare la palla"},
+                      Picture{{154, 88, 71, 17}, u"Muro superiore", u"Fa rimbalzare la palla"},
+                      Picture{{154, 143, 71, 18}, u"Muro inferiore", u"Fa rimbalzare la palla"}));
 
 TEST(Accessibility, TheWindowHoldsTheNamedBallAndWallsButNoneOfTheirTemplates)
 {

@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 #include "ui/window_placement.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -47,6 +48,24 @@ TEST(MainWindow, OpensAsLaidOutWithTheBallStillAtTenTen)
         auto *edit = window.findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i + 1));
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->text(), edits[i]);
+    }
+}
+
+// A normal window: it resizes as the user drags it, every caption is drawn as enabled text,
+// and the keyboard starts on "Alt", the pad's middle.
+TEST(MainWindow, IsResizableWithEveryCaptionEnabledAndStartsTheKeyboardOnAlt)
+{
+    TForm1 window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(),
+              window.findChild<QPushButton *>(QStringLiteral("Button1")));
+    for (const QLabel *caption : window.findChildren<QLabel *>())
+        EXPECT_TRUE(caption->isEnabled()) << caption->text().toStdString();
+    for (const QSize size : {QSize(800, 600), QSize(500, 400)}) {
+        window.resize(size);
+        EXPECT_EQ(window.size(), size);
     }
 }
 
@@ -235,7 +254,7 @@ protected:
 
 TEST_F(Rendering, ShowsTheFaceAtTenTenTheWallsAndNothingWhereTheTemplateLies)
 {
-    const QColor background = QColor::fromRgb(clInactiveBorder);
+    const QColor background(0xf4, 0xf7, 0xfc);
     EXPECT_EQ(PixelAt(10, 10), QColor(Qt::white)); // the face's corner
     EXPECT_EQ(PixelAt(17, 17), QColor(Qt::yellow));
     EXPECT_EQ(PixelAt(10, 17), QColor(Qt::black)); // its outline

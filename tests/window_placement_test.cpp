@@ -31,4 +31,48 @@ TEST(MainWindow, OpensWithItsWholeFrameOnTheScreenAtTheLaidOutPlaceOrTheNearest)
                   NearestFittingPosition(TForm1::LaidOutPosition, frame.size(), available));
 }
 
+struct Wanted
+{
+    const char *name;
+    QPoint wanted; // relative to the second screen's top-left corner
+    QSize size;
+};
+
+void PrintTo(const Wanted &w, std::ostream *out)
+{
+    *out << w.name;
+}
+
+class OnTheSecondScreen : public ::testing::TestWithParam<Wanted>
+{};
+
+// A place on the second of two screens puts the window there, whole frame and all, as near
+// the place as fits: placed by its frame once the frame is known.
+TEST_P(OnTheSecondScreen, AWindowOpensWithItsWholeFrameAtTheNearestFittingPlace)
+{
+    const auto screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        GTEST_SKIP() << "run by the small-screen program, which has a second screen";
+    const QRect available = screens[1]->availableGeometry();
+    const QPoint wanted = available.topLeft() + GetParam().wanted;
+    QWidget window;
+    window.resize(GetParam().size);
+    PlaceOnScreen(window, wanted);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect frame = window.frameGeometry();
+    ASSERT_NE(frame, window.geometry()) << "no frame to place";
+    EXPECT_EQ(window.screen(), screens[1]);
+    EXPECT_TRUE(available.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_EQ(frame.topLeft(), NearestFittingPosition(wanted, frame.size(), available));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, OnTheSecondScreen,
+                         ::testing::Values(Wanted{"Inside", {20, 30}, {100, 80}},
+                                           Wanted{"PastTheRightEdge", {300, 30}, {100, 80}},
+                                           Wanted{"PastTheBottomEdge", {20, 230}, {100, 80}},
+                                           Wanted{"InTheCorner", {319, 239}, {200, 150}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
