@@ -3,7 +3,7 @@
 # tools/install-deps) and builds only what it runs, in the one build folder build/.
 
 .PHONY: all deps build run test sanitize soak fuzz bench package check-package screenshot \
-	golden-ticks format format-check lint mutants clean cross-test distro-test
+	golden-ticks format format-check lint mutants clean cross-test distro-test plain-build
 
 all: build
 
@@ -74,6 +74,11 @@ cross-test:
 DIST ?= trixie
 distro-test:
 	@tools/distro-test $(DIST)
+
+# The program built and installed in a fresh Debian DIST as a distribution builds it: only
+# CMake, a compiler, Qt and Boost there, and the plain CMake commands.
+plain-build:
+	@tools/distro-test --plain $(DIST)
 
 # Measures the program against a bare window of the same size, headless and, when there
 # is an X display (or Xvfb to make one) and a Wayland one (or Weston to make one), on each.
