@@ -38,6 +38,7 @@ int WidestWord(const QFontMetrics &metrics, const QString &text)
 TErrorBox::TErrorBox(const QString &title, const QString &message, QWidget *parent)
     : QDialog(parent)
     , FText(message)
+    , FLabel(new QLabel(message, this))
 {
     InstallAccessibility();
     setWindowTitle(title);
@@ -50,7 +51,6 @@ TErrorBox::TErrorBox(const QString &title, const QString &message, QWidget *pare
                         ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
                         .pixmap(QSize(side, side), devicePixelRatio()));
 
-    FLabel = new QLabel(message, this);
     // The message quotes what the user typed: it must never be read as markup.
     FLabel->setTextFormat(Qt::PlainText);
     FLabel->setWordWrap(true);

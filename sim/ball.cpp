@@ -21,7 +21,8 @@ static_assert(TickInterval < 1000);
 TPalla::TPalla(TForm &Form, const TImage &Modello)
 {
     Form.SetColor(clWhite);
-    FImmagine = new TImage(&Form);
+    // Made in the design's order, after the window's colour.
+    FImmagine = new TImage(&Form); // NOLINT(cppcoreguidelines-prefer-member-initializer)
     FImmagine->AssignPicture(Modello);
     FImmagine->SetTop(10);
     FImmagine->SetLeft(10);

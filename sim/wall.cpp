@@ -13,7 +13,8 @@ TMuro::TMuro(TForm &Form, const std::unique_ptr<TPalla> &Palla, const TImage &Mo
     , FLato(Lato)
 {
     Form.SetColor(clInactiveBorder);
-    FImmagine = new TImage(&Form);
+    // Made in the design's order, after the window's colour.
+    FImmagine = new TImage(&Form); // NOLINT(cppcoreguidelines-prefer-member-initializer)
     FImmagine->AssignPicture(Modello);
     FImmagine->SetTop(Modello.Top());
     FImmagine->SetLeft(Modello.Left());

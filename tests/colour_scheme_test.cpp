@@ -89,8 +89,8 @@ const QColor Field(0xf4, 0xf7, 0xfc);
 class UnderAColourScheme : public ::testing::TestWithParam<Scheme>
 {
 protected:
-    UnderAColourScheme() { QApplication::setPalette(GetParam().palette()); }
-    ~UnderAColourScheme() override { QApplication::setPalette(Light()); }
+    void SetUp() override { QApplication::setPalette(GetParam().palette()); }
+    void TearDown() override { QApplication::setPalette(Light()); }
 
     // The window as it shows.
     QImage Drawn(TForm1 &window)

@@ -23,7 +23,7 @@ QString Installed(const QString &path)
 QString ProgramsId()
 {
     PresentToDesktop();
-    const QString id = QGuiApplication::desktopFileName();
+    QString id = QGuiApplication::desktopFileName();
     QGuiApplication::setDesktopFileName({});
     QGuiApplication::setWindowIcon({});
     return id;
