@@ -150,9 +150,11 @@ TEST_F(Desktop, TheMenuEntrysIconIsTheBallsFaceAtEverySize)
         const QImage drawn(
             hicolor.filePath(QStringLiteral("%1x%1/apps/%2.png").arg(size).arg(icon)));
         ASSERT_EQ(drawn.size(), QSize(size, size)) << size;
+        // Compared as a pixmap holds them, premultiplied by their opacity.
         if (size <= 64) {
-            EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32),
-                      ProgramIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32))
+            EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      ProgramIcon().pixmap(size).toImage().convertToFormat(
+                          QImage::Format_ARGB32_Premultiplied))
                 << size;
         }
     }
