@@ -5,7 +5,7 @@
 
 #include <span>
 
-bool AnswerCommandLine(int argc, char **argv)
+void AnswerCommandLine(int argc, char **argv)
 {
     QCommandLineParser parser;
     // Qt's own options are single-dash words (-platform, -stylesheet): read as letters,
@@ -27,7 +27,7 @@ bool AnswerCommandLine(int argc, char **argv)
         arguments.append(QString::fromLocal8Bit(argument));
     parser.parse(arguments); // unknown arguments are not an error: they are ignored
     if (!parser.isSet(help) && !parser.isSet(version))
-        return false;
+        return;
 
     // The answers name the program from the application object, which needs no display.
     QCoreApplication application(argc, argv);

@@ -5,7 +5,6 @@
 // (bench/probed_program.cpp), so what it measures is the program as users start it.
 int main(int argc, char **argv)
 {
-    if (AnswerCommandLine(argc, argv))
-        return 0;
+    AnswerCommandLine(argc, argv);
     return RunProgram(argc, argv);
 }
