@@ -1,11 +1,13 @@
 #include "ui/program_icon.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QLocale>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -123,7 +125,7 @@ TEST_P(AMenuEntryField, ReadsAsTheMenuShowsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fields, AMenuEntryField,
+    Desktop, AMenuEntryField,
     ::testing::Values(Field{"Type", u"Application"}, Field{"Name", u"Palla"},
                       Field{"GenericName", u"Bouncing Ball"},
                       Field{"GenericName[it]", u"Palla che rimbalza"},
@@ -171,8 +173,59 @@ TEST_F(Desktop, TheMetadataDescribesTheProgramAsItDescribesItself)
               QStringLiteral(PALLA_DESCRIPTION));
     EXPECT_EQ(metadata.value(QStringLiteral("component/releases/release/@version")),
               QStringLiteral(PALLA_VERSION));
-    EXPECT_EQ(metadata.value(QStringLiteral("component/@type")),
-              QStringLiteral("desktop-application"));
 }
+
+// The release's date and the program's licence, as the package's own files give them.
+TEST_F(Desktop, TheMetadataGivesTheReleaseDateAndLicenceOfThePackage)
+{
+    QFile changelog(QStringLiteral(PALLA_SOURCE_DIR "/desktop/changelog"));
+    ASSERT_TRUE(changelog.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString signature;
+    while (!changelog.atEnd() && !signature.startsWith(QLatin1String(" -- ")))
+        signature = QString::fromUtf8(changelog.readLine());
+    // " -- name <address>  Tue, 15 Dec 2026 12:00:00 +0000"
+    const QString when = signature.section(QLatin1String(">  "), 1).trimmed();
+    const QDate date
+        = QLocale::c().toDateTime(when, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss +0000")).date();
+    ASSERT_TRUE(date.isValid()) << when.toStdString();
+    EXPECT_EQ(metadata.value(QStringLiteral("component/releases/release/@date")),
+              date.toString(Qt::ISODate));
+
+    QFile licence(QStringLiteral(PALLA_SOURCE_DIR "/LICENSE"));
+    ASSERT_TRUE(licence.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_EQ(QString::fromUtf8(licence.readLine()).trimmed(),
+              metadata.value(QStringLiteral("component/project_license"))
+                  + QStringLiteral(" License"));
+}
+
+class AMetadataField : public Desktop, public ::testing::WithParamInterface<Field>
+{};
+
+TEST_P(AMetadataField, ReadsAsSoftwareCentresShowIt)
+{
+    EXPECT_EQ(metadata.value(QLatin1String(GetParam().key)), QString::fromUtf16(GetParam().value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, AMetadataField,
+    ::testing::Values(
+        Field{"component/@type", u"desktop-application"},
+        Field{"component/metadata_license", u"CC0-1.0"},
+        Field{"component/launchable/@type", u"desktop-id"},
+        Field{"component/content_rating/@type", u"oars-1.1"},
+        Field{"component/description/p",
+              u"Palla is a small toy for watching a ball move. A smiling ball travels across a "
+              u"field, bounces off the field's edges and off the four walls of a box in its "
+              u"middle, loses speed as it goes and comes to rest."
+              u"A direction pad launches the ball in one of eight directions, and a stop button "
+              u"in its middle halts it. Three boxes set the speed, the angle and the damping of "
+              u"a launch of your own. The interface is in Italian."}),
+    [](const auto &info) {
+        return QString::fromLatin1(info.param.key)
+            .section(u'/', 1)
+            .remove(u'@')
+            .replace(u'/', u'_')
+            .toStdString();
+    });
 
 } // namespace
