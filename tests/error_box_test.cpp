@@ -253,40 +253,50 @@ TEST_P(AMessageOfLength, IsShownInALabelUpToAThousandCharactersAndInTheViewBeyon
 INSTANTIATE_TEST_SUITE_P(Lengths, AMessageOfLength,
                          ::testing::Values(Length{1000, false}, Length{1001, true}));
 
-// Around the most lines a label can hold on this screen, and around the widest word: the
-// message is whole and the box on the screen, in a label or in the view.
-TEST_F(ABoxShown, NearTheLargestLabelFitsTheScreenWithTheWholeMessage)
+struct Growing
+{
+    const char *name;
+    QString (*message)(int size);
+    int largest;  // a size far too large for a label
+    int inALabel; // a size a label holds on any screen
+};
+
+void PrintTo(const Growing &g, std::ostream *out)
+{
+    *out << g.name;
+}
+
+class AGrowingMessage : public ABoxShown, public ::testing::WithParamInterface<Growing>
+{};
+
+// Around the largest message a label can hold on this screen, as it grows longer or wider:
+// the message is whole and the box on the screen, in the label or, past it, in the view.
+TEST_P(AGrowingMessage, FitsTheScreenWithTheWholeMessageOnEitherSideOfTheLargestLabel)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     over.move(screen.topLeft() + QPoint(20, 20));
     QCoreApplication::processEvents();
     int lastInALabel = 0;
-    for (int lines = 1; lines < 60; ++lines) {
-        TErrorBox box(QStringLiteral("palla"), QStringLiteral("a\n").repeated(lines).chopped(1),
-                      &over);
+    for (int size = 1; size < GetParam().largest; ++size) {
+        TErrorBox box(QStringLiteral("palla"), GetParam().message(size), &over);
         box.show();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(screen.contains(box.frameGeometry())) << lines << " lines";
+        EXPECT_TRUE(screen.contains(box.frameGeometry())) << size;
         ExpectTheWholeMessageReadable(box);
         if (box.Label())
-            lastInALabel = lines;
+            lastInALabel = size;
     }
-    EXPECT_GT(lastInALabel, 10);
-    EXPECT_LT(lastInALabel, 59);
-
-    int lastWordInALabel = 0;
-    for (int letters = 1; letters < 150; ++letters) {
-        TErrorBox box(QStringLiteral("palla"), QStringLiteral("m").repeated(letters), &over);
-        box.show();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(screen.contains(box.frameGeometry())) << letters << " letters";
-        ExpectTheWholeMessageReadable(box);
-        if (box.Label())
-            lastWordInALabel = letters;
-    }
-    EXPECT_GT(lastWordInALabel, 20);
-    EXPECT_LT(lastWordInALabel, 149);
+    EXPECT_GT(lastInALabel, GetParam().inALabel);
+    EXPECT_LT(lastInALabel, GetParam().largest - 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, AGrowingMessage,
+    ::testing::Values(
+        Growing{"Lines", [](int size) { return QStringLiteral("a\n").repeated(size).chopped(1); },
+                60, 10},
+        Growing{"Word", [](int size) { return QStringLiteral("m").repeated(size); }, 150, 20}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Sized before it is placed: centred over its window, whether the message scrolls or not.
 TEST_F(ABoxShown, IsCentredOverItsWindow)
