@@ -3,8 +3,8 @@
 #include "platform/accessibility.h"
 
 #include <QAccessible>
+#include <QBoxLayout>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,7 +53,6 @@ TErrorBox::TErrorBox(const QString &title, const QString &message, QWidget *pare
 
     // The message quotes what the user typed: it must never be read as markup.
     FLabel->setTextFormat(Qt::PlainText);
-    FLabel->setWordWrap(true);
     FLabel->setTextInteractionFlags(Qt::TextInteractionFlags(
         style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
 
@@ -61,27 +60,30 @@ TErrorBox::TErrorBox(const QString &title, const QString &message, QWidget *pare
     buttons->setCenterButtons(
         style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // The focus starts on OK, even under a style whose message text takes the keyboard; as
+    // the dialog's first button, OK is pressed by Return wherever the focus is.
     FOk = buttons->button(QDialogButtonBox::Ok);
-    FOk->setDefault(true);
     FOk->setFocus();
 
-    auto *grid = new QGridLayout(this);
-    grid->addWidget(icon, 0, 0, Qt::AlignTop);
-    grid->addWidget(FLabel, 0, 1);
-    grid->addWidget(buttons, 1, 0, 1, 2);
+    auto *row = new QHBoxLayout;
+    row->addWidget(icon, 0, Qt::AlignTop);
+    row->addWidget(FLabel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
 
     // What the icon, the button and the margins take around the message.
-    FLabel->setFixedSize(1, 1);
-    grid->activate();
-    const QSize around = grid->totalMinimumSize() - QSize(1, 1);
+    FLabel->setFixedSize(0, 0);
+    layout->activate();
+    const QSize around = layout->totalMinimumSize();
     const QSize largest
         = AvailableArea().size().shrunkBy(FrameMargins()).boundedTo(ComfortableSize);
     const QSize label = LabelSize(largest - around);
     if (label.isValid()) {
         FLabel->setFixedSize(label);
-        grid->setSizeConstraint(QLayout::SetFixedSize);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
     } else {
-        ShowInScrollingView(*grid, around, largest);
+        ShowInScrollingView(*layout, around, largest);
     }
 }
 
@@ -102,7 +104,7 @@ QSize TErrorBox::LabelSize(QSize room) const
     return {width, height};
 }
 
-void TErrorBox::ShowInScrollingView(QGridLayout &grid, QSize around, QSize largest)
+void TErrorBox::ShowInScrollingView(QLayout &layout, QSize around, QSize largest)
 {
     FView = new QPlainTextEdit(this);
     FView->setReadOnly(true);
@@ -113,7 +115,7 @@ void TErrorBox::ShowInScrollingView(QGridLayout &grid, QSize around, QSize large
     FView->viewport()->setAutoFillBackground(false);
     // A scroll bar that does not come and go keeps the text at one width: laid out once.
     FView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const std::unique_ptr<QLayoutItem> replaced(grid.replaceWidget(FLabel, FView));
+    const std::unique_ptr<QLayoutItem> replaced(layout.replaceWidget(FLabel, FView));
     FLabel->hide();
     FLabel = nullptr;
 

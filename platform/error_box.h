@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class QGridLayout;
+class QLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,7 +30,7 @@ protected:
 
 private:
     QSize LabelSize(QSize room) const;
-    void ShowInScrollingView(QGridLayout &grid, QSize around, QSize largest);
+    void ShowInScrollingView(QLayout &layout, QSize around, QSize largest);
     QRect AvailableArea() const;
     QMargins FrameMargins() const;
 

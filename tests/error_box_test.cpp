@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -311,6 +313,75 @@ TEST_F(ABoxShown, IsCentredOverItsWindow)
         const QPoint offCentre = box.frameGeometry().center() - over.frameGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
     }
+}
+
+// As message boxes are laid out: the icon left of the message, OK below both, at the right.
+TEST_F(ABoxShown, ShowsItsIconLeftOfTheMessageAndOkBelowAtTheRight)
+{
+    for (const QString &message : {QStringLiteral("a"), QStringLiteral("a\n").repeated(200)}) {
+        TErrorBox box(QStringLiteral("palla"), message, &over);
+        box.show();
+        QCoreApplication::processEvents();
+        QWidget *text = box.Label() ? static_cast<QWidget *>(box.Label()) : box.View();
+        const QLabel *icon = nullptr;
+        for (const QLabel *label : box.findChildren<QLabel *>())
+            if (!label->pixmap().isNull())
+                icon = label;
+        ASSERT_NE(icon, nullptr);
+        const QRect ok(box.OkButton()->mapTo(&box, QPoint()), box.OkButton()->size());
+        EXPECT_LT(icon->geometry().right(), text->geometry().left());
+        EXPECT_LE(icon->geometry().top(), text->geometry().top());
+        EXPECT_GT(ok.top(), std::max(icon->geometry().bottom(), text->geometry().bottom()));
+        EXPECT_GE(ok.right(), text->geometry().right() - 1);
+        EXPECT_TRUE(box.rect().contains(ok));
+    }
+}
+
+// Tabbed into the scrolling message, Return still presses OK.
+TEST_F(ABoxShown, ClosesWithReturnFromTheScrollingMessage)
+{
+    TErrorBox box(QStringLiteral("palla"), QStringLiteral("a\n").repeated(200), &over);
+    int accepted = 0;
+    QObject::connect(&box, &QDialog::accepted, [&] { ++accepted; });
+    box.show();
+    box.windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    ASSERT_NE(box.View(), nullptr);
+    box.View()->setFocus();
+    ASSERT_TRUE(box.View()->hasFocus());
+    QTest::keyClick(box.View(), Qt::Key_Return);
+    EXPECT_EQ(accepted, 1);
+}
+
+// A style may let the keyboard reach into a message box's text; OK keeps the focus all the
+// same.
+class StyleWhoseMessagesTakeTheKeyboard : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_MessageBox_TextInteractionFlags)
+            return Qt::TextBrowserInteraction;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+TEST_F(ABoxShown, StartsWithTheFocusOnOkUnderAStyleWhoseMessageTakesTheKeyboard)
+{
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new StyleWhoseMessagesTakeTheKeyboard);
+    {
+        TErrorBox box(QStringLiteral("palla"),
+                      QStringLiteral("'abc' is not a valid integer value."), &over);
+        box.show();
+        box.windowHandle()->requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        ASSERT_NE(box.Label(), nullptr);
+        EXPECT_EQ(box.Label()->focusPolicy(), Qt::StrongFocus);
+        EXPECT_TRUE(box.OkButton()->hasFocus());
+    }
+    QApplication::setStyle(style);
 }
 
 // A screen smaller than a comfortable box, below the small one.
