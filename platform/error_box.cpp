@@ -72,39 +72,34 @@ TErrorBox::TErrorBox(const QString &title, const QString &message, QWidget *pare
     layout->addLayout(row);
     layout->addWidget(buttons);
 
-    // What the icon, the button and the margins take around the message.
-    FLabel->setFixedSize(0, 0);
-    layout->activate();
-    const QSize around = layout->totalMinimumSize();
     const QSize largest
         = AvailableArea().size().shrunkBy(FrameMargins()).boundedTo(ComfortableSize);
-    const QSize label = LabelSize(largest - around);
-    if (label.isValid()) {
-        FLabel->setFixedSize(label);
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-    } else {
-        ShowInScrollingView(*layout, around, largest);
-    }
+    // The message may be as wide as the margins, the icon and the space beside it leave.
+    const QMargins margins = layout->contentsMargins();
+    const int room = largest.width() - margins.left() - margins.right() - icon->sizeHint().width()
+                     - row->spacing();
+    if (!ShowInLabel(*layout, room, largest.height()))
+        ShowInScrollingView(*layout, room, largest);
 }
 
-// The label's size when the message, wrapped at spaces, fits the room and shows every
-// character; otherwise none.
-QSize TErrorBox::LabelSize(QSize room) const
+// In the label, wrapped at spaces, when every word fits across the room and the box is no
+// taller than `height`.
+bool TErrorBox::ShowInLabel(QLayout &layout, int room, int height)
 {
-    if (FText.size() > LongestForALabel)
-        return {};
+    if (FText.size() > LongestForALabel || WidestWord(FLabel->fontMetrics(), FText) > room)
+        return false;
     FLabel->setWordWrap(false);
-    const int width = std::min(FLabel->sizeHint().width(), room.width());
+    const int width = std::min(FLabel->sizeHint().width(), room);
     FLabel->setWordWrap(true);
-    if (width < 1 || WidestWord(FLabel->fontMetrics(), FText) > width)
-        return {};
-    const int height = FLabel->heightForWidth(width);
-    if (height > room.height())
-        return {};
-    return {width, height};
+    FLabel->setFixedSize(width, FLabel->heightForWidth(width));
+    layout.activate();
+    if (layout.totalMinimumSize().height() > height)
+        return false;
+    layout.setSizeConstraint(QLayout::SetFixedSize);
+    return true;
 }
 
-void TErrorBox::ShowInScrollingView(QLayout &layout, QSize around, QSize largest)
+void TErrorBox::ShowInScrollingView(QLayout &layout, int room, QSize largest)
 {
     FView = new QPlainTextEdit(this);
     FView->setReadOnly(true);
@@ -119,19 +114,24 @@ void TErrorBox::ShowInScrollingView(QLayout &layout, QSize around, QSize largest
     FLabel->hide();
     FLabel = nullptr;
 
-    // Enough lines for a text of average letters; laying the whole text out to count them
-    // exactly would cost as much as showing it. The view scrolls if it needs more.
+    // The lines the text takes, each paragraph as long as its letters, and a line more above
+    // and below, up to as many as the box can show; wrapping may take a few more, and the
+    // view scrolls then.
     const QFontMetrics metrics = FView->fontMetrics();
-    const int textWidth = std::max(1, largest.width() - around.width() - 2 * metrics.height());
-    qsizetype lines = 0;
-    for (const QStringView paragraph : QStringView(FText).split(u'\n'))
-        lines += 1 + paragraph.size() * metrics.averageCharWidth() / textWidth;
-    const int textHeight = int(std::min<qsizetype>(lines, QWIDGETSIZE_MAX / metrics.lineSpacing()))
-                           * metrics.lineSpacing();
-    const QSize box(largest.width(), std::min(largest.height(),
-                                              around.height() + textHeight + 2 * metrics.height()));
-    FView->setMinimumSize((box - around).expandedTo(QSize(1, 1)));
-    setFixedSize(box);
+    const int textWidth = std::max(1, room - 2 * metrics.height());
+    const int most = largest.height() / metrics.lineSpacing() + 1;
+    int shown = 2;
+    for (const QStringView paragraph : QStringView(FText).split(u'\n')) {
+        if (shown >= most)
+            break;
+        shown += 1 + metrics.horizontalAdvance(paragraph.toString()) / textWidth;
+    }
+    shown = std::min(shown, most);
+    FView->setMinimumHeight(shown * metrics.lineSpacing());
+    layout.activate();
+    const int height = std::min(largest.height(), layout.totalMinimumSize().height());
+    FView->setMinimumHeight(0);
+    setFixedSize(largest.width(), height);
 }
 
 void TErrorBox::showEvent(QShowEvent *event)

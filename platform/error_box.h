@@ -29,8 +29,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QSize LabelSize(QSize room) const;
-    void ShowInScrollingView(QLayout &layout, QSize around, QSize largest);
+    bool ShowInLabel(QLayout &layout, int room, int height);
+    void ShowInScrollingView(QLayout &layout, int room, QSize largest);
     QRect AvailableArea() const;
     QMargins FrameMargins() const;
 

@@ -113,7 +113,7 @@ void ExpectTheWholeMessageReadable(const TErrorBox &box)
         EXPECT_FALSE(view->viewport()->autoFillBackground());
         EXPECT_EQ(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_GT(view->viewport()->width(), 100);
-        EXPECT_GT(view->viewport()->height(), 3 * view->fontMetrics().height());
+        EXPECT_GE(view->viewport()->height(), 3 * view->fontMetrics().lineSpacing());
         for (const QLabel *other : box.findChildren<QLabel *>())
             EXPECT_FALSE(other->isVisible() && other->text() == box.Text());
     } else {
@@ -259,8 +259,13 @@ struct Growing
 {
     const char *name;
     QString (*message)(int size);
-    int largest;  // a size far too large for a label
-    int inALabel; // a size a label holds on any screen
+    int largest;            // a size far too large for a label
+    int inALabel;           // a size a label holds on any screen
+    Qt::Orientation across; // the way the message grows
+    int step(const QFontMetrics &metrics) const
+    {
+        return across == Qt::Vertical ? metrics.lineSpacing() : metrics.horizontalAdvance(u'm');
+    }
 };
 
 void PrintTo(const Growing &g, std::ostream *out)
@@ -278,26 +283,39 @@ TEST_P(AGrowingMessage, FitsTheScreenWithTheWholeMessageOnEitherSideOfTheLargest
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     over.move(screen.topLeft() + QPoint(20, 20));
     QCoreApplication::processEvents();
+    const Growing &growing = GetParam();
     int lastInALabel = 0;
-    for (int size = 1; size < GetParam().largest; ++size) {
-        TErrorBox box(QStringLiteral("palla"), GetParam().message(size), &over);
+    int lastLabelBox = 0; // its height or width, the way the message grows
+    int step = 0;
+    for (int size = 1; size < growing.largest; ++size) {
+        TErrorBox box(QStringLiteral("palla"), growing.message(size), &over);
         box.show();
         QCoreApplication::processEvents();
         EXPECT_TRUE(screen.contains(box.frameGeometry())) << size;
         ExpectTheWholeMessageReadable(box);
-        if (box.Label())
+        if (box.Label()) {
             lastInALabel = size;
+            lastLabelBox = growing.across == Qt::Vertical ? box.height() : box.width();
+            step = growing.step(box.Label()->fontMetrics());
+        }
     }
-    EXPECT_GT(lastInALabel, GetParam().inALabel);
-    EXPECT_LT(lastInALabel, GetParam().largest - 1);
+    EXPECT_GT(lastInALabel, growing.inALabel);
+    EXPECT_LT(lastInALabel, growing.largest - 1);
+    // The label holds the message as long as the box fits a comfortable size: one step more
+    // would not have fitted.
+    const QSize largest = screen.size().boundedTo(ComfortableSize);
+    const int most = growing.across == Qt::Vertical ? largest.height() : largest.width();
+    EXPECT_LE(lastLabelBox, most);
+    EXPECT_GT(lastLabelBox + step, most);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, AGrowingMessage,
     ::testing::Values(
         Growing{"Lines", [](int size) { return QStringLiteral("a\n").repeated(size).chopped(1); },
-                60, 10},
-        Growing{"Word", [](int size) { return QStringLiteral("m").repeated(size); }, 150, 20}),
+                60, 10, Qt::Vertical},
+        Growing{"Word", [](int size) { return QStringLiteral("m").repeated(size); }, 150, 20,
+                Qt::Horizontal}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Sized before it is placed: centred over its window, whether the message scrolls or not.
@@ -393,9 +411,9 @@ TEST_F(ABoxShown, OnAScreenSmallerThanTheBoxFitsItFrameAndAll)
     const QRect tiny = screens[1]->availableGeometry();
     over.move(tiny.topLeft() + QPoint(10, 10));
     ASSERT_EQ(over.screen(), screens[1]);
-    // Long; wide; and narrow but taller than the screen.
+    // Long; short enough for a label but not for this screen; and narrow but taller than it.
     for (const QString &message :
-         {Repeated(QStringLiteral("ab "), Longest), Repeated(QStringLiteral("ab "), 400),
+         {Repeated(QStringLiteral("ab "), Longest), Repeated(QStringLiteral("ab "), 900),
           QStringLiteral("a\n").repeated(20)}) {
         TErrorBox box(QStringLiteral("palla"), message, &over);
         box.show();
