@@ -3,7 +3,9 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "sim/ball.h"
+#include "sim/wall.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -232,6 +234,24 @@ TEST_F(Ball, TornDownTurnsTheWindowBlueLeavesItAndTicksNoMore)
     const TimerExpiries after(TimerExpiries::Swallow);
     QTest::qWait(120);
     EXPECT_EQ(after.count(), 0);
+}
+
+// The window owns the pictures on it: a ball or a wall that outlives its window must not
+// delete its picture a second time.
+TEST(ABallAndAWallThatOutliveTheirWindow, GoWithoutDeletingTheirPicturesAgain)
+{
+    auto form = std::make_unique<TForm>();
+    auto *modello = new TImage(form.get());
+    modello->LoadPicture(QStringLiteral(":/ball.bmp"));
+    auto palla = std::make_unique<TPalla>(*form, *modello);
+    auto muro = std::make_unique<TMuro>(*form, palla, *modello, QStringLiteral("Left"));
+    const QPointer<const TImage> ball = &palla->GetImmagine();
+    const QPointer<const TImage> wall = &muro->GetImmagine();
+    form.reset();
+    EXPECT_TRUE(ball.isNull());
+    EXPECT_TRUE(wall.isNull());
+    muro.reset();
+    palla.reset(); // a second delete would end the test program here
 }
 
 } // namespace
