@@ -88,11 +88,10 @@ bool TErrorBox::ShowInLabel(QLayout &layout, int room, int height)
 {
     if (FText.size() > LongestForALabel || WidestWord(FLabel->fontMetrics(), FText) > room)
         return false;
-    FLabel->setWordWrap(false);
+    // Not wrapped yet, the label's size hint is as wide as its longest line.
     const int width = std::min(FLabel->sizeHint().width(), room);
     FLabel->setWordWrap(true);
     FLabel->setFixedSize(width, FLabel->heightForWidth(width));
-    layout.activate();
     if (layout.totalMinimumSize().height() > height)
         return false;
     layout.setSizeConstraint(QLayout::SetFixedSize);

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,8 @@ void ExpectTheWholeMessageReadable(const TErrorBox &box)
     const QLabel *label = box.Label();
     const QPlainTextEdit *view = box.View();
     ASSERT_NE(label == nullptr, view == nullptr);
+    // Sized to its message: not a box to be resized.
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
     if (view) {
         EXPECT_TRUE(view->isVisible());
         // As large as it needs, up to a comfortable size; filled to it if it scrolls.
@@ -318,6 +322,56 @@ INSTANTIATE_TEST_SUITE_P(
                 Qt::Horizontal}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A style whose layouts leave a margin of any width left of and above a window's content.
+class StyleWithAMargin : public QProxyStyle
+{
+public:
+    int margin = 0;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_LayoutLeftMargin || metric == PM_LayoutTopMargin)
+            return margin;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// As the margin grows a pixel at a time, the message stays in the label for as long as its
+// box fits the largest size, up to the last pixel.
+TEST_P(AGrowingMessage, StaysInTheLabelWhileItsBoxFitsToThePixel)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    over.move(screen.topLeft() + QPoint(20, 20));
+    QCoreApplication::processEvents();
+    const Growing &growing = GetParam();
+    const QString message = growing.message(growing.inALabel);
+    const QSize largest = screen.size().boundedTo(ComfortableSize);
+    const int most = growing.across == Qt::Vertical ? largest.height() : largest.width();
+    const QString style = QApplication::style()->name();
+    auto *withAMargin = new StyleWithAMargin;
+    QApplication::setStyle(withAMargin);
+    const auto extent = [&](int margin) {
+        withAMargin->margin = margin;
+        TErrorBox box(QStringLiteral("palla"), message, &over);
+        box.show();
+        QCoreApplication::processEvents();
+        if (!box.Label())
+            return -1;
+        return growing.across == Qt::Vertical ? box.height() : box.width();
+    };
+    const int unmargined = extent(0);
+    ASSERT_GT(unmargined, 0);
+    int margin = most - unmargined - 2;
+    int lastInALabel = -1;
+    for (int inALabel = extent(margin); inALabel > 0 && margin < most; inALabel = extent(margin)) {
+        lastInALabel = inALabel;
+        ++margin;
+    }
+    EXPECT_EQ(lastInALabel, most);
+    QApplication::setStyle(style);
+}
+
 // Sized before it is placed: centred over its window, whether the message scrolls or not.
 TEST_F(ABoxShown, IsCentredOverItsWindow)
 {
@@ -424,6 +478,28 @@ TEST_F(ABoxShown, OnAScreenSmallerThanTheBoxFitsItFrameAndAll)
         ASSERT_NE(box.View(), nullptr) << message.size();
         EXPECT_TRUE(box.View()->isVisible());
         EXPECT_EQ(box.frameGeometry().width(), tiny.width());
+    }
+}
+
+// A message that scrolls only because a word is too wide for a line gets a box as tall as
+// its wrapped lines, less than three lines to spare and nothing to scroll.
+TEST_F(ABoxShown, WithAWordTooWideForALineIsAsTallAsTheWrappedText)
+{
+    const QString word = QStringLiteral("m").repeated(150);
+    for (const QString &message : {word, QStringLiteral("a\n%1\nb").arg(word)}) {
+        TErrorBox box(QStringLiteral("palla"), message, &over);
+        box.show();
+        QCoreApplication::processEvents();
+        const QPlainTextEdit *view = box.View();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+        int lines = 0;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+            lines += block.layout()->lineCount();
+        const int line = view->fontMetrics().lineSpacing();
+        const int spare = view->viewport()->height() - lines * line;
+        EXPECT_GE(spare, 0) << lines << " lines";
+        EXPECT_LT(spare, 3 * line) << lines << " lines";
     }
 }
 
