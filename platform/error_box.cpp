@@ -127,7 +127,6 @@ void TErrorBox::ShowInScrollingView(QLayout &layout, int room, QSize largest)
     }
     shown = std::min(shown, most);
     FView->setMinimumHeight(shown * metrics.lineSpacing());
-    layout.activate();
     const int height = std::min(largest.height(), layout.totalMinimumSize().height());
     FView->setMinimumHeight(0);
     setFixedSize(largest.width(), height);
@@ -137,7 +136,7 @@ void TErrorBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // The view has its final width by now, so its text is laid out once.
-    if (FView && FView->document()->isEmpty())
+    if (FView)
         FView->setPlainText(FText);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
