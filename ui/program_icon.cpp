@@ -13,10 +13,8 @@ QIcon ProgramIcon()
     QDirIterator files(QStringLiteral(":/icon"), QDir::Files);
     while (files.hasNext()) {
         const QFileInfo file(files.next());
-        bool isSide = false;
-        const int side = file.completeBaseName().section(u'-', 1).toInt(&isSide);
-        if (file.fileName().startsWith(u"palla-") && file.suffix() == u"png" && isSide)
-            icon.addFile(file.filePath(), QSize(side, side));
+        const int side = file.completeBaseName().section(u'-', 1).toInt();
+        icon.addFile(file.filePath(), QSize(side, side));
     }
     return icon;
 }
