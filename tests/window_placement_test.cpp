@@ -58,6 +58,8 @@ TEST_P(OnTheSecondScreen, AWindowOpensWithItsWholeFrameAtTheNearestFittingPlace)
     QWidget window;
     window.resize(GetParam().size);
     PlaceOnScreen(window, wanted);
+    // Placed before it shows, so that it appears there and does not jump once it has a frame.
+    EXPECT_EQ(window.pos(), NearestFittingPosition(wanted, window.size(), available));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect frame = window.frameGeometry();
@@ -66,6 +68,23 @@ TEST_P(OnTheSecondScreen, AWindowOpensWithItsWholeFrameAtTheNearestFittingPlace)
     EXPECT_TRUE(available.contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     EXPECT_EQ(frame.topLeft(), NearestFittingPosition(wanted, frame.size(), available));
+}
+
+// Once placed, the window is the user's: moving it elsewhere, even partly off the screen,
+// leaves it there.
+TEST(PlacedWindow, StaysWhereItIsMovedAfterItOpens)
+{
+    QWidget window;
+    window.resize(100, 80);
+    const QRect available = window.screen()->availableGeometry();
+    PlaceOnScreen(window, available.topLeft() + QPoint(20, 30));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(window.frameGeometry(), window.geometry()) << "no frame to place";
+    const QPoint moved = available.bottomRight() - QPoint(40, 30);
+    window.move(moved);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.pos(), moved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, OnTheSecondScreen,

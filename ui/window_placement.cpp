@@ -1,6 +1,5 @@
 #include "ui/window_placement.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -24,13 +23,14 @@ void Place(QWidget &window, QPoint wanted)
         screen = window.screen();
     if (!screen)
         return;
-    const QPoint placed = NearestFittingPosition(wanted, window.frameGeometry().size(),
-                                                 screen->availableGeometry());
-    if (placed != window.pos())
-        window.move(placed);
+    window.move(
+        NearestFittingPosition(wanted, window.frameGeometry().size(), screen->availableGeometry()));
 }
 
-// Places the window again the first time it is seen with a frame, then retires.
+// Places the window again the first time it is seen with a frame, then retires, leaving the
+// window wherever the user takes it. The frame comes with whatever event the platform sends
+// once it knows it: the window's showing where Qt draws it, a move where an X11 window
+// manager adds it.
 class FramePlacement : public QObject
 {
 public:
@@ -42,15 +42,11 @@ public:
         window.installEventFilter(this);
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *) override
     {
-        const QEvent::Type type = event->type();
-        if (watched == &FWindow
-            && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
-            && FWindow.isVisible() && FWindow.frameGeometry() != FWindow.geometry()) {
-            FWindow.removeEventFilter(this);
+        if (FWindow.frameGeometry() != FWindow.geometry()) {
             Place(FWindow, FWanted);
-            deleteLater();
+            deleteLater(); // and the filter goes with it
         }
         return false;
     }
