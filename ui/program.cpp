@@ -30,11 +30,11 @@ bool HasDisplay(int argc, char **argv)
 // with shared memory, Qt waits for the X server to finish reading its last image before it
 // paints again: a round trip to the server every 50 ms. Sending so few pixels down the
 // connection costs less; the one full repaint at start-up costs more, but only once
-// (docs/performance.md).
+// (docs/performance.md). Qt only asks whether the variable is set, so setting it again
+// changes nothing for a user who has already set it.
 void PreferSmallRepaintsOverX11()
 {
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 } // namespace
