@@ -4,11 +4,13 @@
 # its window's whole frame on the screen once the window manager has framed it, send its
 # pictures down the connection rather than through memory shared with the X server, stay up
 # and say nothing on the way.
-#   x11_smoke_test.sh PROGRAM ICON_SIZES (the sides its icon is drawn at, comma-separated)
+#   x11_smoke_test.sh ICON_SIZES PROGRAM    ICON_SIZES: the sides its icon is drawn at, as 16,24
+#   x11_smoke_test.sh ICON_SIZES EMULATOR PROGRAM    a program built for another machine
 # Exits 77 (skipped) when Xvfb, Openbox or the X utilities (x11-utils) are not installed.
 set -euo pipefail
-program=$1
-icon_sizes=$2
+icon_sizes=$1
+shift
+program=("$@")
 
 for command in xvfb-run openbox xprop xwininfo; do
     if ! command -v "$command" >/dev/null; then
@@ -19,7 +21,7 @@ done
 # A screen too small for the window's laid-out place, so that the frame has to be fitted in.
 if [ -z "${PALLA_X11_SMOKE_SCREEN:-}" ]; then
     export PALLA_X11_SMOKE_SCREEN=1
-    exec xvfb-run -a -s "-screen 0 1280x600x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x600x24" "$0" "$icon_sizes" "$@"
 fi
 
 runtime=$(mktemp -d /tmp/palla-x11-XXXXXX)
@@ -48,14 +50,14 @@ done
 [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *'window id'* ]] || { echo "Openbox did not start" >&2; exit 1; }
 
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_XCB_NO_MITSHM XDG_SESSION_TYPE=x11 \
-    XDG_RUNTIME_DIR="$runtime" LC_ALL=C.UTF-8 "$program" 2>"$log" &
+    XDG_RUNTIME_DIR="$runtime" LC_ALL=C.UTF-8 "${program[@]}" 2>"$log" &
 pid=$!
 
 # The window, known by the class the program's name gives it, once the window manager has
-# framed it.
-class=$(basename "$program")
+# framed it. A program built for another machine starts slowly under its emulator.
+class=$(basename "${program[-1]}")
 window=
-for _ in $(seq 200); do
+for _ in $(seq 400); do
     kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
     window=$(xwininfo -root -tree | awk -v class="(\"$class\" \"$class\")" '!found && index($0, class) { print $1; found = 1 }')
     if [ -n "$window" ] && [[ $(xprop -id "$window" _NET_FRAME_EXTENTS) == *=* ]]; then
@@ -64,7 +66,7 @@ for _ in $(seq 200); do
     window=
     sleep 0.1
 done
-[ -n "$window" ] || fail "no framed window within 20 s"
+[ -n "$window" ] || fail "no framed window within 40 s"
 
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 frame() {
@@ -78,7 +80,7 @@ frame() {
 # The laid-out place lies past the screen's right and bottom edges: the nearest place with the
 # whole frame on the screen is its bottom-right corner.
 placed=false
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     read -r x y width height < <(frame)
     if [ "$((x + width))" -eq "$screen_width" ] && [ "$((y + height))" -eq "$screen_height" ]; then
         placed=true
