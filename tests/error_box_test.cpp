@@ -323,6 +323,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // A style whose layouts leave a margin of any width left of and above a window's content.
+// Gives the application a style for one test, and its own back when the test ends, even at a
+// failed assertion.
+class StyleForATest
+{
+public:
+    explicit StyleForATest(QStyle *style)
+        : FPrevious(QApplication::style()->name())
+    {
+        QApplication::setStyle(style);
+    }
+    ~StyleForATest() { QApplication::setStyle(FPrevious); }
+    StyleForATest(const StyleForATest &) = delete;
+    StyleForATest &operator=(const StyleForATest &) = delete;
+    StyleForATest(StyleForATest &&) = delete;
+    StyleForATest &operator=(StyleForATest &&) = delete;
+
+private:
+    QString FPrevious;
+};
+
 class StyleWithAMargin : public QProxyStyle
 {
 public:
@@ -348,9 +368,8 @@ TEST_P(AGrowingMessage, StaysInTheLabelWhileItsBoxFitsToThePixel)
     const QString message = growing.message(growing.inALabel);
     const QSize largest = screen.size().boundedTo(ComfortableSize);
     const int most = growing.across == Qt::Vertical ? largest.height() : largest.width();
-    const QString style = QApplication::style()->name();
     auto *withAMargin = new StyleWithAMargin;
-    QApplication::setStyle(withAMargin);
+    const StyleForATest styled(withAMargin);
     const auto extent = [&](int margin) {
         withAMargin->margin = margin;
         TErrorBox box(QStringLiteral("palla"), message, &over);
@@ -369,7 +388,6 @@ TEST_P(AGrowingMessage, StaysInTheLabelWhileItsBoxFitsToThePixel)
         ++margin;
     }
     EXPECT_EQ(lastInALabel, most);
-    QApplication::setStyle(style);
 }
 
 // Sized before it is placed: centred over its window, whether the message scrolls or not.
@@ -441,19 +459,15 @@ public:
 
 TEST_F(ABoxShown, StartsWithTheFocusOnOkUnderAStyleWhoseMessageTakesTheKeyboard)
 {
-    const QString style = QApplication::style()->name();
-    QApplication::setStyle(new StyleWhoseMessagesTakeTheKeyboard);
-    {
-        TErrorBox box(QStringLiteral("palla"),
-                      QStringLiteral("'abc' is not a valid integer value."), &over);
-        box.show();
-        box.windowHandle()->requestActivate();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
-        ASSERT_NE(box.Label(), nullptr);
-        EXPECT_EQ(box.Label()->focusPolicy(), Qt::StrongFocus);
-        EXPECT_TRUE(box.OkButton()->hasFocus());
-    }
-    QApplication::setStyle(style);
+    const StyleForATest styled(new StyleWhoseMessagesTakeTheKeyboard);
+    TErrorBox box(QStringLiteral("palla"), QStringLiteral("'abc' is not a valid integer value."),
+                  &over);
+    box.show();
+    box.windowHandle()->requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+    ASSERT_NE(box.Label(), nullptr);
+    EXPECT_EQ(box.Label()->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(box.OkButton()->hasFocus());
 }
 
 // A screen smaller than a comfortable box, below the small one.
