@@ -13,6 +13,9 @@ namespace {
 TEST(MainWindow, OpensWithItsWholeFrameOnTheScreenAtTheLaidOutPlaceOrTheNearest)
 {
     TForm1 window;
+    // The program's event loop starts before the window has a frame: what the window handled
+    // while it was being made must not have used up its placement by the frame.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect frame = window.frameGeometry();

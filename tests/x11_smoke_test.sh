@@ -6,13 +6,13 @@
 # and say nothing on the way.
 #   x11_smoke_test.sh ICON_SIZES PROGRAM    ICON_SIZES: the sides its icon is drawn at, as 16,24
 #   x11_smoke_test.sh ICON_SIZES EMULATOR PROGRAM    a program built for another machine
-# Exits 77 (skipped) when Xvfb, Openbox or the X utilities (x11-utils) are not installed.
+# Exits 77 (skipped) when Xvfb, xauth, Openbox or the X utilities (x11-utils) are not installed.
 set -euo pipefail
 icon_sizes=$1
 shift
 program=("$@")
 
-for command in xvfb-run openbox xprop xwininfo; do
+for command in xvfb-run xauth openbox xprop xwininfo; do
     if ! command -v "$command" >/dev/null; then
         echo "skipped: $command is not installed"
         exit 77
