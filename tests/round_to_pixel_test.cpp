@@ -81,6 +81,13 @@ TEST(Rounding, RefusesValuesBeyondItsDomain)
         EXPECT_THROW(RoundToPixel(value), std::out_of_range) << static_cast<double>(value);
     EXPECT_EQ(RoundToPixel(limit), 2147483647);
     EXPECT_EQ(RoundToPixel(-limit), -2147483647);
+    // The error box names what went wrong, and not the value: its digits would tell no one.
+    try {
+        RoundToPixel(Extended(1e300L));
+        ADD_FAILURE() << "not refused";
+    } catch (const std::out_of_range &error) {
+        EXPECT_STREQ(error.what(), "RoundToPixel: a value beyond the 32-bit range");
+    }
 }
 
 } // namespace

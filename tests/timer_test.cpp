@@ -121,6 +121,30 @@ TEST(Timer, SettingTheIntervalRestartsTheCountdownAndZeroStopsIt)
     EXPECT_EQ(restarts.sinceRestart.size(), before);
 }
 
+// Qt complains on the console of any timer it is asked to stop that is not counting down: a
+// timer started, restarted and stopped in every order leaves the console quiet.
+TEST(RestartingATimer, LeavesTheConsoleQuiet)
+{
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+              messages.append(message);
+          });
+    {
+        TTimer timer;
+        timer.SetInterval(50); // no handler yet: nothing counts down
+        timer.SetOnTimer([](QObject *) {});
+        timer.SetInterval(60);
+        timer.SetInterval(0);
+        timer.SetInterval(0);
+        timer.SetOnTimer([](QObject *) {});
+        timer.SetInterval(50);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
 TEST(Timer, KeepsTickingAfterItsHandlerRaisesAnError)
 {
     MessageBoxCatcher boxes;
