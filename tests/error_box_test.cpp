@@ -322,7 +322,6 @@ INSTANTIATE_TEST_SUITE_P(
                 Qt::Horizontal}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// A style whose layouts leave a margin of any width left of and above a window's content.
 // Gives the application a style for one test, and its own back when the test ends, even at a
 // failed assertion.
 class StyleForATest
@@ -343,6 +342,7 @@ private:
     QString FPrevious;
 };
 
+// A style whose layouts leave a margin of any width left of and above a window's content.
 class StyleWithAMargin : public QProxyStyle
 {
 public:
