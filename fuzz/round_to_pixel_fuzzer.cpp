@@ -1,36 +1,51 @@
-// The rounding against the same rule worked on exact decimal text, for every finite long
-// double in its domain. The input's first bytes are the value's bits.
+// The rounding against the same rule worked on exact decimal text, in each format the tick
+// may be worked in. The input's first bytes are the value: a sign, a mantissa and an exponent
+// that takes it from far below a pixel to beyond the 32-bit range.
 #include "platform/round_to_pixel.h"
-#include "tests/support/program_outcome.h"
 #include "tests/support/round_to_pixel_model.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <iomanip>
 #include <iostream>
-#include <string>
+#include <stdexcept>
+
+namespace {
+
+template<ExtendedFormat Real>
+void Check(const BinaryValue &value)
+{
+    const Real real = ToReal<Real>(value);
+    using std::fabs;
+    if (!(fabs(real) <= Real(RoundToPixelLimit))) {
+        try {
+            RoundToPixel(real);
+        } catch (const std::out_of_range &) {
+            return;
+        }
+        std::cerr << "not refused\n";
+        std::abort();
+    }
+    const std::int32_t actual = RoundToPixel(real);
+    const std::int64_t expected = RoundToPixelModel(value);
+    if (actual != expected) {
+        std::cerr << (value.negative ? "-" : "") << value.mantissa << " * 2^" << value.exponent
+                  << ": program " << actual << ", exact decimals " << expected << '\n';
+        std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    long double value = 0;
-    constexpr std::size_t Bits = 10; // sign, exponent and 64-bit mantissa of the x87 format
-    if (size < Bits)
+    BinaryValue value;
+    if (size < sizeof value.mantissa + 1)
         return 0;
-    std::memcpy(&value, data, Bits);
-    // Some bit patterns are no number at all in that format; those and the values past
-    // the rounding's domain are left out.
-    const int kind = std::fpclassify(value);
-    if ((kind != FP_ZERO && kind != FP_NORMAL && kind != FP_SUBNORMAL)
-        || !(std::fabs(value) <= RoundToPixelLimit))
-        return 0;
-    const ConversionOutcome actual
-        = ProgramOutcome([](long double v) { return RoundToPixel(v); }, value);
-    const ConversionOutcome expected = RoundToPixelModel(value);
-    if (actual != expected) {
-        std::cerr << std::setprecision(25) << value << ": program " << Described(actual)
-                  << ", exact decimals " << Described(expected) << '\n';
-        std::abort();
-    }
+    std::memcpy(&value.mantissa, data, sizeof value.mantissa);
+    const std::uint8_t last = data[sizeof value.mantissa];
+    value.negative = (last & 0x80) != 0;
+    value.exponent = -150 + (last & 0x7f); // 2^-150 to 2^41 times the mantissa
+    Check<Extended>(value);
+    Check<SoftwareExtended>(value);
     return 0;
 }

@@ -2,21 +2,24 @@
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
-#include <cstdint>
 #include <limits>
 #include <type_traits>
 
-// The ball's motion is worked in the x87's extended format: a 64-bit mantissa and a 15-bit
-// exponent, every operation rounded to it. Where long double is that format (x86) the tick
-// uses long double; elsewhere it uses this software type. A wider long double will not do:
-// where a step is exactly half a pixel, the x87's rounding errors decide which way it goes,
-// and IEEE quadruple (64-bit ARM) decides some of those the other way.
-using SoftwareExtended = boost::multiprecision::number<
-    boost::multiprecision::cpp_bin_float<64, boost::multiprecision::digit_base_2, void,
-                                         std::int16_t, -16382, 16383>,
-    boost::multiprecision::et_off>;
-static_assert(std::numeric_limits<SoftwareExtended>::digits == 64);
+// The ball's motion is worked in the x87's extended format: a 64-bit mantissa, every
+// operation rounded to it. A wider format will not do: where a step is exactly half a pixel,
+// the x87's rounding errors decide which way it goes, and IEEE quadruple decides some of
+// those the other way. The exponent's range plays no part: the tick's values stay within 2^31.
+template<class Real>
+concept ExtendedFormat
+    = std::numeric_limits<Real>::radix == 2 && std::numeric_limits<Real>::digits == 64;
 
-using Extended = std::conditional_t<(std::numeric_limits<long double>::digits == 64), long double,
-                                    SoftwareExtended>;
-static_assert(std::numeric_limits<Extended>::digits == 64);
+// The format in software, rounding every operation as the x87 does.
+using SoftwareExtended = boost::multiprecision::number<
+    boost::multiprecision::cpp_bin_float<64, boost::multiprecision::digit_base_2>,
+    boost::multiprecision::et_off>;
+static_assert(ExtendedFormat<SoftwareExtended>);
+
+// What the tick works in: long double where it is the format itself (x86: amd64 and i386),
+// the software type everywhere else (IEEE double on armhf, quadruple on arm64 and s390x,
+// IBM's double-double on ppc64el).
+using Extended = std::conditional_t<ExtendedFormat<long double>, long double, SoftwareExtended>;

@@ -9,7 +9,7 @@
 #include <limits>
 #include <span>
 
-static_assert(std::numeric_limits<long double>::digits == 64,
+static_assert(ExtendedFormat<long double>,
               "the golden table is made where long double is the x87 extended format");
 
 int main(int argc, char *argv[])

@@ -1,8 +1,7 @@
 #include "tests/support/round_to_pixel_model.h"
 
-#include <cmath>
-#include <iomanip>
-#include <sstream>
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <string>
 
 namespace {
@@ -20,41 +19,32 @@ void Increment(std::string &digits)
     digits.insert(digits.begin(), '1');
 }
 
-// glibc, under libstdc++'s streams, prints a long double's exact binary value in decimal;
-// 160 places hold every digit of any value that does not round to 0 at the 17th place.
-std::string ExactDecimal(long double magnitude)
-{
-    std::ostringstream out;
-    out << std::fixed << std::setprecision(160) << magnitude;
-    return out.str();
-}
-
 } // namespace
 
-ConversionOutcome RoundToPixelModel(long double value)
+std::int64_t RoundToPixelModel(const BinaryValue &value)
 {
-    const bool negative = std::signbit(value);
-    const std::string exact = ExactDecimal(std::fabs(value));
-    const std::size_t point = exact.find('.');
-    const std::string whole = exact.substr(0, point);
-    const std::string fraction = exact.substr(point + 1);
+    // mantissa * 2^-n is mantissa * 5^n / 10^n: its digits, with n of them after the point.
+    using boost::multiprecision::cpp_int;
+    const std::size_t decimals = value.exponent < 0 ? std::size_t(-value.exponent) : 0;
+    cpp_int scaled = value.mantissa;
+    if (value.exponent >= 0)
+        scaled <<= value.exponent;
+    else
+        scaled *= boost::multiprecision::pow(cpp_int(5), static_cast<unsigned>(decimals));
+    std::string digits = scaled.str();
+    if (digits.size() <= decimals)
+        digits.insert(0, decimals + 1 - digits.size(), '0');
+    const std::string whole = digits.substr(0, digits.size() - decimals);
+    std::string fraction = digits.substr(digits.size() - decimals);
 
     const std::size_t places = whole.size() == 1 ? 17 : 18 - whole.size();
+    fraction.resize(std::max(fraction.size(), places + 1), '0');
     std::string kept = whole + fraction.substr(0, places);
     if (fraction[places] >= '5')
         Increment(kept);
     std::string integer = kept.substr(0, kept.size() - places);
     if (kept[kept.size() - places] >= '5')
         Increment(integer);
-    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
-
-    const std::string limit = negative ? "2147483648" : "2147483647";
-    const bool fits
-        = integer.size() < limit.size() || (integer.size() == limit.size() && integer <= limit);
-    if (!fits) {
-        const QString printed = QString::fromLatin1((negative ? "-" : "") + integer);
-        return {std::nullopt, NotAnIntegerMessage(printed.rightJustified(5, u' '))};
-    }
     const std::int64_t magnitude = std::stoll(integer);
-    return {static_cast<std::int32_t>(negative ? -magnitude : magnitude), {}};
+    return value.negative ? -magnitude : magnitude;
 }
