@@ -6,24 +6,25 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <span>
-#include <string_view>
+#include <cstdlib>
 
 namespace {
 
-// Without a display Qt would abort with a long trace; say it in one line instead. A platform
-// named on the command line (-platform NAME, as any Qt program takes it) is Qt's to open.
-bool HasDisplay(int argc, char **argv)
+QtMessageHandler QtsOwnHandler = nullptr;
+
+// Qt chooses and opens the platform from its own options and environment. Where it can open
+// none, it ends the program with a fatal message, a long one, and an abort; its warnings before
+// that say what it tried. The fatal message becomes one line and a plain exit.
+void SayWhyNoWindowOpens(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    const std::span<char *> arguments(argv, static_cast<std::size_t>(argc));
-    for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
-        const std::string_view argument(arguments[i]);
-        if (argument == "-platform" || argument == "--platform")
-            return true;
+    if (type != QtFatalMsg) {
+        QtsOwnHandler(type, context, message);
+        return;
     }
-    return !qEnvironmentVariableIsEmpty("DISPLAY")
-           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    std::fputs("palla: no display to open the window on (set DISPLAY or WAYLAND_DISPLAY, or "
+               "choose a platform with -platform or QT_QPA_PLATFORM, e.g. offscreen)\n",
+               stderr);
+    std::_Exit(1);
 }
 
 // Every move of the ball repaints its old and new places, a few hundred pixels. Over X11
@@ -41,14 +42,10 @@ void PreferSmallRepaintsOverX11()
 
 int RunProgram(int argc, char **argv)
 {
-    if (!HasDisplay(argc, argv)) {
-        std::fputs("palla: no display to open the window on (set DISPLAY or WAYLAND_DISPLAY, "
-                   "or choose a platform with -platform or QT_QPA_PLATFORM, e.g. offscreen)\n",
-                   stderr);
-        return 1;
-    }
     PreferSmallRepaintsOverX11();
+    QtsOwnHandler = qInstallMessageHandler(SayWhyNoWindowOpens);
     QApplication application(argc, argv);
+    qInstallMessageHandler(QtsOwnHandler);
     PresentToDesktop();
     TForm1 Form1;
     Form1.show();
