@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,32 @@ TEST(PlacedWindow, StaysWhereItIsMovedAfterItOpens)
     const QPoint moved = available.bottomRight() - QPoint(40, 30);
     window.move(moved);
     QCoreApplication::processEvents();
+    EXPECT_EQ(window.pos(), moved);
+}
+
+// A window that shows without a frame is where it was placed; should a frame come later, the
+// window, by then the user's, stays where the user took it.
+TEST(PlacedWindow, ShownWithoutAFrameIsTheUsersFromThenOn)
+{
+    QWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.resize(100, 80);
+    const QRect available = window.screen()->availableGeometry();
+    const QPoint wanted = available.topLeft() + QPoint(20, 30);
+    PlaceOnScreen(window, wanted);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.frameGeometry(), window.geometry()) << "a frame after all";
+    EXPECT_EQ(window.pos(), wanted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QPoint moved = wanted + QPoint(40, 30);
+    window.move(moved);
+    window.setWindowFlag(Qt::FramelessWindowHint, false);
+    window.windowHandle()->destroy(); // made anew, with a frame
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(window.frameGeometry(), window.geometry()) << "no frame came";
     EXPECT_EQ(window.pos(), moved);
 }
 

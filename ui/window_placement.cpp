@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -30,7 +31,9 @@ void Place(QWidget &window, QPoint wanted)
 // Places the window again the first time it is seen with a frame, then retires, leaving the
 // window wherever the user takes it. The frame comes with whatever event the platform sends
 // once it knows it: the window's showing where Qt draws it, a move where an X11 window
-// manager adds it.
+// manager adds it. Where none comes by the window's first exposure (a window manager that
+// draws none, or decorations a Wayland compositor draws and keeps to itself), the window is
+// where it was placed and the filter retires all the same.
 class FramePlacement : public QObject
 {
 public:
@@ -44,7 +47,8 @@ public:
 
     bool eventFilter(QObject *, QEvent *) override
     {
-        if (FWindow.frameGeometry() != FWindow.geometry()) {
+        const QWindow *handle = FWindow.windowHandle();
+        if (FWindow.frameGeometry() != FWindow.geometry() || (handle && handle->isExposed())) {
             Place(FWindow, FWanted);
             deleteLater(); // and the filter goes with it
         }
