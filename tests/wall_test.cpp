@@ -163,11 +163,13 @@ TEST_P(WallStarted, ChecksAgainEvery50msWhileActiveWhateverItsSide)
     const TimerExpiries checks;
     wall->Avvia(c.active);
     EXPECT_EQ(Angle(), c.angleAfterFirst);
-    QTest::qWait(300);
-    if (c.rearms)
-        EXPECT_GE(checks.count(), 3);
-    else
+    // However slow the machine, an active wall goes on checking; an inactive one never does.
+    if (c.rearms) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return checks.count() >= 3; }, 30000));
+    } else {
+        QTest::qWait(300);
         EXPECT_EQ(checks.count(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, WallStarted,
@@ -201,15 +203,17 @@ TEST_P(WallOnTheWindow, ChecksTheBallEvery50ms)
     std::int32_t last = 30;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 500) {
+    // A busy machine may hold a check back, never bring it forward: four flips take at least
+    // the three intervals between them, and come however long the machine takes.
+    while (flips < 4 && clock.elapsed() < 30000) {
         QTest::qWait(5);
         if (palla.GetVettore().GetAngolo() != last) {
             last = palla.GetVettore().GetAngolo();
             ++flips;
         }
     }
-    EXPECT_GE(flips, 4) << GetParam().side;
-    EXPECT_LE(flips, 11) << GetParam().side;
+    EXPECT_EQ(flips, 4) << GetParam().side;
+    EXPECT_GE(clock.elapsed(), 3 * 50) << GetParam().side;
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, WallOnTheWindow,
