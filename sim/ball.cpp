@@ -52,7 +52,7 @@ void TPalla::Sposta(std::int32_t DX, std::int32_t DY)
 void TPalla::Avvia()
 {
     FInMoto = true;
-    FTimer.reset();
+    // The timer it had, if any, goes as the new one takes its place.
     FTimer = std::make_unique<TTimer>();
     FTimer->SetInterval(TickInterval);
     Muovi(nullptr);

@@ -20,8 +20,7 @@ TMuro::TMuro(TForm &Form, const std::unique_ptr<TPalla> &Palla, const TImage &Mo
     FImmagine->SetLeft(Modello.Left());
     FImmagine->SetWidth(Modello.Width());
     FImmagine->SetHeight(Modello.Height());
-    FImmagine->SetStretch(true);
-    FImmagine->setVisible(true);
+    FImmagine->SetStretch(true); // and visible, as every picture made on a window is
 }
 
 TMuro::~TMuro() = default;

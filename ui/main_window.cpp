@@ -59,13 +59,9 @@ void TForm1::FormCreate()
     Muro4->Avvia(true);
 }
 
+// The walls stay until the window goes, right after this; no check runs in between.
 void TForm1::FormDestroy()
 {
-    // The walls go first: none may check a ball that is gone.
-    Muro4.reset();
-    Muro3.reset();
-    Muro2.reset();
-    Muro1.reset();
     TPalla::Destroy(std::move(Palla), *this);
 }
 
