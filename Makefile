@@ -49,15 +49,17 @@ fuzz:
 	@tools/fuzz
 
 # Builds build/palla_<version>_<architecture>.deb, installing to /usr; with ARCH=arm64 or
-# ARCH=armhf, cross-builds build-ARCH/palla_<version>_ARCH.deb.
+# ARCH=armhf, cross-builds build-ARCH/palla_<version>_ARCH.deb. CPack gives the .deb's own
+# members (control.tar, data.tar) the permissions of the umask, with no setting to say otherwise,
+# so the package is made under Debian's usual umask whatever the builder's.
 ifeq ($(filter-out $(NATIVE_ARCH),$(ARCH)),)
 package:
 	@tools/install-deps run package
 	@tools/configure
-	@cmake --build --preset default --target package
+	@umask 022 && cmake --build --preset default --target package
 else
 package:
-	@tools/cross package $(ARCH)
+	@umask 022 && tools/cross package $(ARCH)
 endif
 
 # Builds the .deb afresh, validates its desktop entry and AppStream metadata, unpacks it into
