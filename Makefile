@@ -2,8 +2,8 @@
 # Each goal installs what it needs first (Debian packages, through apt-get, see
 # tools/install-deps) and builds only what it runs, in the one build folder build/.
 
-.PHONY: all deps build run test sanitize soak fuzz bench package check-package screenshot \
-	golden-ticks format format-check lint mutants clean cross-test distro-test plain-build
+.PHONY: all deps build run test sanitize soak fuzz bench package check-package repro-check \
+	screenshot golden-ticks format format-check lint mutants clean cross-test distro-test plain-build
 
 all: build
 
@@ -66,6 +66,11 @@ endif
 # a scratch folder and starts the program from there.
 check-package:
 	@tools/check-package $(ARCH)
+
+# Builds the .deb twice from clean clones of HEAD, in different folders, at different times,
+# with different umasks, time zones and locales, and fails unless the two are the same bytes.
+repro-check:
+	@tools/repro-check
 
 # The whole suite cross-built for ARCH=arm64 or ARCH=armhf, each test run under qemu-user.
 cross-test:
