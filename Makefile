@@ -2,8 +2,8 @@
 # Each goal installs what it needs first (Debian packages, through apt-get, see
 # tools/install-deps) and builds only what it runs, in the one build folder build/.
 
-.PHONY: all deps build run test sanitize soak fuzz bench package check-package screenshot \
-	golden-ticks format format-check lint mutants clean cross-test distro-test plain-build
+.PHONY: all deps build run test sanitize soak fuzz bench package check-package repro-check \
+	screenshot golden-ticks format format-check lint mutants clean cross-test distro-test plain-build
 
 all: build
 
@@ -49,21 +49,28 @@ fuzz:
 	@tools/fuzz
 
 # Builds build/palla_<version>_<architecture>.deb, installing to /usr; with ARCH=arm64 or
-# ARCH=armhf, cross-builds build-ARCH/palla_<version>_ARCH.deb.
+# ARCH=armhf, cross-builds build-ARCH/palla_<version>_ARCH.deb. CPack gives the .deb's own
+# members (control.tar, data.tar) the permissions of the umask, with no setting to say otherwise,
+# so the package is made under Debian's usual umask whatever the builder's.
 ifeq ($(filter-out $(NATIVE_ARCH),$(ARCH)),)
 package:
 	@tools/install-deps run package
 	@tools/configure
-	@cmake --build --preset default --target package
+	@umask 022 && cmake --build --preset default --target package
 else
 package:
-	@tools/cross package $(ARCH)
+	@umask 022 && tools/cross package $(ARCH)
 endif
 
 # Builds the .deb afresh, validates its desktop entry and AppStream metadata, unpacks it into
 # a scratch folder and starts the program from there.
 check-package:
 	@tools/check-package $(ARCH)
+
+# Builds the .deb twice from clean clones of HEAD, in different folders, at different times,
+# with different umasks, time zones and locales, and fails unless the two are the same bytes.
+repro-check:
+	@tools/repro-check
 
 # The whole suite cross-built for ARCH=arm64 or ARCH=armhf, each test run under qemu-user.
 cross-test:
