@@ -85,7 +85,7 @@ plain-build:
 bench:
 	@tools/install-deps run bench
 	@tools/configure benchmarks
-	@cmake --build --preset default
+	@cmake --build --preset default --target palla_bench
 	@set --; \
 	[ -n "$$WAYLAND_DISPLAY" ] || set -- tools/weston-run --optional; \
 	if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
