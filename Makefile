@@ -38,10 +38,10 @@ sanitize: deps
 
 # 10,000 commands on the real window; fails when memory grows by 1 % or more.
 soak:
-	@tools/install-deps run bench
-	@tools/configure benchmarks
-	@cmake --build --preset default --target palla_soak
-	./build/bench/palla_soak
+	@tools/install-deps run test
+	@tools/configure tests
+	@cmake --build --preset default --target soak_tests
+	ctest --preset soak
 
 # The conversions under libFuzzer against their second readings, 60 s each (FUZZ_SECONDS).
 # Installs clang when missing, and skips when it cannot.
@@ -92,7 +92,7 @@ plain-build:
 bench:
 	@tools/install-deps run bench
 	@tools/configure benchmarks
-	@cmake --build --preset default
+	@cmake --build --preset default --target palla_bench
 	@set --; \
 	[ -n "$$WAYLAND_DISPLAY" ] || set -- tools/weston-run --optional; \
 	if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \

@@ -1,226 +1,128 @@
-#include "bench/probe.h"
-
-#include "sim/tick.h"
-
+// The bench's probe, built into the program and into the floor: an application-wide event
+// filter that prints what it sees of the window on stdout, one "key=value" line each, up to
+// the first paint. With PALLA_PROBE_REST_MS and PALLA_PROBE_TICKS set it goes on to a spell
+// at rest, then launches the ball as a user does, with the window's ">" button (Button2:
+// speed 150, angle 0, no damping) or, on the floor, which has none, its stand-in for the
+// ball's timer (floor.cpp), and times that many ticks. Values are whole numbers, which printf
+// writes alike in every locale: the application object sets the user's.
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QTimer>
-#include <QTimerEvent>
 #include <QWidget>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <string>
+#include <numeric>
+#include <vector>
 
 namespace {
 
-std::int64_t Now(clockid_t clock)
+// The bench reads the same clock as it starts the program.
+long long NowNs()
 {
-    timespec t{};
-    clock_gettime(clock, &t);
-    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
 }
 
-// The monotonic clock is the same in every process, so the driver can subtract the
-// moment it spawned this one.
-std::int64_t Monotonic()
+// The clock, the processor time of the whole process, the main thread's wake-ups (each wait
+// of the event loop that a timer or an event ends is one voluntary context switch) and the
+// peak resident set as the kernel keeps it (VmHWM).
+void ReportUsage(const char *when)
 {
-    return Now(CLOCK_MONOTONIC);
-}
-
-// All threads of this process, to the nanosecond.
-std::int64_t ProcessCpu()
-{
-    return Now(CLOCK_PROCESS_CPUTIME_ID);
-}
-
-// The peak resident set so far, in MiB, as the kernel keeps it (VmHWM).
-double PeakResidentMib()
-{
-    std::FILE *status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long kib = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
-            break;
-    std::fclose(status);
-    return static_cast<double>(kib) / 1024.0;
-}
-
-// How often this thread has gone to sleep and been woken since it started: each wait of
-// the event loop that ends in a timer or an event is one.
-std::int64_t ThreadWakeups()
-{
-    std::FILE *status = std::fopen("/proc/thread-self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long long switches = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "voluntary_ctxt_switches: %lld", &switches) == 1)
-            break;
-    std::fclose(status);
-    return switches;
-}
-
-void Report(const char *key, double value)
-{
-    std::printf("%s=%.6f\n", key, value);
+    rusage self{};
+    rusage thread{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_THREAD, &thread);
+    const long long cpuUs = (self.ru_utime.tv_sec + self.ru_stime.tv_sec) * 1'000'000LL
+                            + self.ru_utime.tv_usec + self.ru_stime.tv_usec;
+    std::printf("%s_ns=%lld\n%s_cpu_us=%lld\n%s_wakeups=%ld\n%s_peak_kib=%ld\n", when, NowNs(),
+                when, cpuUs, when, thread.ru_nvcsw, when, self.ru_maxrss);
     std::fflush(stdout);
 }
 
-// Lets start-up work still in flight (font caches, the first expose) settle before
-// the idle spell, so it measures the window at rest.
-constexpr int SettleMs = 1000;
+class Probe : public QObject
+{
+public:
+    using QObject::QObject;
 
-// The floor's timers run at the program's tick.
-constexpr int TickMs = static_cast<int>(TickInterval);
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!FWindow && event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            FWindow = static_cast<QWidget *>(watched);
+            // The window and its children paint and reach the screen in this one pass; a
+            // posted call runs once it is over.
+            QMetaObject::invokeMethod(this, &Probe::Painted, Qt::QueuedConnection);
+        } else if (FLaunched && watched != FWindow
+                   && event->type() == (watched == FBallStandIn ? QEvent::Timer : QEvent::Move)) {
+            Moved(); // once launched, the ball (on the floor, its timer) is all that moves
+        }
+        return false;
+    }
+
+private:
+    void Painted()
+    {
+        ReportUsage("paint");
+        if (FRestMs <= 0 || FTicks <= 0)
+            return QCoreApplication::quit();
+        // What is still in flight after the first paint (font caches, the first expose)
+        // settles before the spell at rest.
+        QTimer::singleShot(1000, this, [this] {
+            ReportUsage("rest");
+            QTimer::singleShot(FRestMs, Qt::PreciseTimer, this, &Probe::Launch);
+        });
+    }
+
+    void Launch()
+    {
+        ReportUsage("launch");
+        FLaunched = true;
+        if (auto *button = FWindow->findChild<QAbstractButton *>(QStringLiteral("Button2"))) {
+            button->click(); // its first step is the first move
+        } else if ((FBallStandIn = FWindow->findChild<QTimer *>(QStringLiteral("ball")))) {
+            Moved();
+            FBallStandIn->start();
+        }
+        // Whatever becomes of the ball, the run ends.
+        QTimer::singleShot(200 * FTicks + 5000, this, [this] {
+            std::fprintf(stderr, "probe: %zu of %d moves\n", FMoves.size(), FTicks + 1);
+            QCoreApplication::exit(1);
+        });
+    }
+
+    // The spell of motion lasts the ticks counted.
+    void Moved()
+    {
+        FMoves.push_back(NowNs());
+        if (FMoves.size() <= static_cast<std::size_t>(FTicks))
+            return;
+        ReportUsage("moved");
+        FLaunched = false;
+        std::adjacent_difference(FMoves.begin(), FMoves.end(), FMoves.begin());
+        std::sort(FMoves.begin() + 1, FMoves.end());
+        std::printf("tick_median_ns=%lld\ntick_p99_ns=%lld\n", FMoves.at(1 + FTicks / 2),
+                    FMoves.at(1 + FTicks * 99 / 100));
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }
+
+    int FRestMs = qEnvironmentVariableIntValue("PALLA_PROBE_REST_MS");
+    int FTicks = qEnvironmentVariableIntValue("PALLA_PROBE_TICKS");
+    QWidget *FWindow = nullptr;
+    QTimer *FBallStandIn = nullptr;
+    bool FLaunched = false;
+    std::vector<long long> FMoves;
+};
+
+// Runs as the application object is made, before any window exists.
+void WatchTheApplication()
+{
+    QCoreApplication::instance()->installEventFilter(new Probe(QCoreApplication::instance()));
+}
+Q_COREAPP_STARTUP_FUNCTION(WatchTheApplication)
 
 } // namespace
-
-bool Probe::Configure(int argc, char *argv[])
-{
-    const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "startup" && argc == 2)
-        return true;
-    if (mode != "run" || argc != 5)
-        return false;
-    FFullRun = true;
-    FIdleMs = std::atoi(argv[2]);
-    FMovingMs = std::atoi(argv[3]);
-    FTicks = std::atoi(argv[4]);
-    FMoves.reserve(static_cast<std::size_t>(FTicks) + 1);
-    return FIdleMs > 0 && FMovingMs > 0 && FTicks > 0;
-}
-
-bool Probe::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!FWindow && event->type() == QEvent::Paint) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->isWindow()) {
-            FWindow = widget;
-            // The window and its children paint and reach the screen in this same
-            // pass; a posted call runs once the pass is over.
-            QMetaObject::invokeMethod(this, &Probe::Painted, Qt::QueuedConnection);
-        }
-    } else if (FLaunched && event->type() == QEvent::Paint && watched == FWindow) {
-        ++FPaintsWhileMoving;
-    } else if (FLaunched && event->type() == QEvent::Move && watched != FWindow) {
-        // Once launched, the ball is the only thing on the window that moves.
-        RecordMove();
-    }
-    return false;
-}
-
-void Probe::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() == FBareChecker.timerId())
-        return FBareChecker.start(TickMs, Qt::PreciseTimer, this);
-    if (event->timerId() != FBareTimer.timerId())
-        return QObject::timerEvent(event);
-    RecordMove();
-    FBareTimer.start(TickMs, Qt::PreciseTimer, this);
-}
-
-bool Probe::IsFloor() const
-{
-    return !FWindow->findChild<QAbstractButton *>(QStringLiteral("Button2"));
-}
-
-void Probe::RecordMove()
-{
-    if (FMoves.size() <= static_cast<std::size_t>(FTicks))
-        FMoves.push_back(Monotonic());
-    if (FMoves.size() > static_cast<std::size_t>(FTicks) && FMovingSpellOver)
-        Finish();
-}
-
-void Probe::Painted()
-{
-    Report("painted_at_ms", static_cast<double>(Monotonic()) / 1e6);
-    Report("peak_rss_at_paint_mib", PeakResidentMib());
-    if (!FFullRun)
-        return QCoreApplication::quit();
-    if (IsFloor())
-        FBareChecker.start(TickMs, Qt::PreciseTimer, this);
-    QTimer::singleShot(SettleMs, Qt::PreciseTimer, this, &Probe::StartIdle);
-}
-
-void Probe::StartIdle()
-{
-    FSpellCpu = ProcessCpu();
-    FSpellWall = Monotonic();
-    FSpellWakeups = ThreadWakeups();
-    QTimer::singleShot(FIdleMs, Qt::PreciseTimer, this, &Probe::StartMoving);
-}
-
-void Probe::StartMoving()
-{
-    const std::int64_t cpu = ProcessCpu();
-    const std::int64_t wall = Monotonic();
-    const std::int64_t wakeups = ThreadWakeups();
-    Report("idle_cpu_pct",
-           100.0 * static_cast<double>(cpu - FSpellCpu) / static_cast<double>(wall - FSpellWall));
-    Report("idle_wakeups_per_s", 1e9 * static_cast<double>(wakeups - FSpellWakeups)
-                                     / static_cast<double>(wall - FSpellWall));
-    FSpellCpu = cpu;
-    FSpellWall = wall;
-    FSpellWakeups = wakeups;
-    if (!IsFloor()) {
-        // The click itself takes the first step: the periods are counted from it.
-        FLaunched = true;
-        FWindow->findChild<QAbstractButton *>(QStringLiteral("Button2"))->click();
-    } else {
-        RecordMove();
-        FBareTimer.start(TickMs, Qt::PreciseTimer, this);
-    }
-    QTimer::singleShot(FMovingMs, Qt::PreciseTimer, this, &Probe::EndMovingSpell);
-    // Whatever happens to the mover, the run ends.
-    const int limit = FMovingMs + 4 * TickMs * FTicks + 5000;
-    QTimer::singleShot(limit, Qt::PreciseTimer, this, &Probe::Finish);
-}
-
-void Probe::EndMovingSpell()
-{
-    const std::int64_t wall = Monotonic();
-    Report("moving_cpu_pct", 100.0 * static_cast<double>(ProcessCpu() - FSpellCpu)
-                                 / static_cast<double>(wall - FSpellWall));
-    Report("moving_wakeups_per_s", 1e9 * static_cast<double>(ThreadWakeups() - FSpellWakeups)
-                                       / static_cast<double>(wall - FSpellWall));
-    FMovingSpellOver = true;
-    if (FMoves.size() > static_cast<std::size_t>(FTicks))
-        Finish();
-}
-
-void Probe::Finish()
-{
-    if (FFinished)
-        return;
-    FFinished = true;
-    FBareTimer.stop();
-    FBareChecker.stop();
-    Report("peak_rss_mib", PeakResidentMib());
-    if (FMoves.size() > 1) {
-        std::vector<double> periods;
-        for (std::size_t i = 1; i < FMoves.size(); ++i)
-            periods.push_back(static_cast<double>(FMoves[i] - FMoves[i - 1]) / 1e6);
-        std::sort(periods.begin(), periods.end());
-        const auto at = [&](double q) {
-            return periods[std::min(
-                periods.size() - 1,
-                static_cast<std::size_t>(q * static_cast<double>(periods.size())))];
-        };
-        Report("ticks", static_cast<double>(periods.size()));
-        Report("tick_median_ms", at(0.5));
-        Report("tick_p99_ms", at(0.99));
-        Report("tick_max_ms", periods.back());
-        Report("window_paints_per_move",
-               static_cast<double>(FPaintsWhileMoving) / static_cast<double>(FMoves.size()));
-    }
-    QCoreApplication::quit();
-}

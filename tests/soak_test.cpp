@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-// A long run of commands on the real window. The memory figures of the full run are
-// measured by bench/soak (make soak); this checks that the window still works after it.
+// A long run of commands on the real window: the window still works after it. The soak's
+// longer run, which holds its memory to account, is memory_soak_test.cpp (make soak).
 namespace {
 
 TEST(Soak, AfterThousandsOfCommandsEveryErrorWasShownAndTheBallTicksOnOneTimer)
