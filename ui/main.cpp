@@ -1,10 +1,54 @@
 #include "ui/command_line.h"
-#include "ui/program.h"
+#include "ui/main_window.h"
+#include "ui/program_icon.h"
 
-// The program's entry. The benchmark runs the same start-up, RunProgram, under its probe
-// (bench/probed_program.cpp), so what it measures is the program as users start it.
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler QtsOwnHandler = nullptr;
+
+// Qt chooses and opens the platform from its own options and environment. Where it can open
+// none, it ends the program with a fatal message, a long one, and an abort; its warnings before
+// that say what it tried. The fatal message becomes one line and a plain exit.
+void SayWhyNoWindowOpens(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        QtsOwnHandler(type, context, message);
+        return;
+    }
+    std::fputs("palla: no display to open the window on (set DISPLAY or WAYLAND_DISPLAY, or "
+               "choose a platform with -platform or QT_QPA_PLATFORM, e.g. offscreen)\n",
+               stderr);
+    std::_Exit(1);
+}
+
+// Every move of the ball repaints its old and new places, a few hundred pixels. Over X11
+// with shared memory, Qt waits for the X server to finish reading its last image before it
+// paints again: a round trip to the server every 50 ms. Sending so few pixels down the
+// connection costs less; the one full repaint at start-up costs more, but only once
+// (docs/performance.md). Qt only asks whether the variable is set, so setting it again
+// changes nothing for a user who has already set it.
+void PreferSmallRepaintsOverX11()
+{
+    qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+} // namespace
+
+// The program's entry; the benchmark's probe is built into this same start-up (bench/).
 int main(int argc, char **argv)
 {
     AnswerCommandLine(argc, argv);
-    return RunProgram(argc, argv);
+    PreferSmallRepaintsOverX11();
+    QtsOwnHandler = qInstallMessageHandler(SayWhyNoWindowOpens);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(QtsOwnHandler);
+    PresentToDesktop();
+    TForm1 Form1;
+    Form1.show();
+    return application.exec();
 }
