@@ -77,6 +77,9 @@ TErrorBox::TErrorBox(const QString &title, const QString &message, QWidget *pare
     layout->addLayout(row);
     layout->addWidget(buttons);
 
+    // A style sheet's fonts and margins come with the polish, which a box otherwise gets only
+    // as it is shown: the message is measured after it.
+    ensurePolished();
     const QSize largest = LargestSize();
     // The message may be as wide as the margins, the icon and the space beside it leave.
     const QMargins margins = layout->contentsMargins();

@@ -559,6 +559,50 @@ TEST_F(ABoxShown, GivesALongTextToItsViewOnceWhenShown)
     EXPECT_EQ(changes, 1);
 }
 
+// Gives the application a style sheet for one test, and its own back when the test ends,
+// even at a failed assertion.
+class StyleSheetForATest
+{
+public:
+    explicit StyleSheetForATest(const QString &sheet)
+        : FPrevious(qApp->styleSheet())
+    {
+        qApp->setStyleSheet(sheet);
+    }
+    ~StyleSheetForATest() { qApp->setStyleSheet(FPrevious); }
+    StyleSheetForATest(const StyleSheetForATest &) = delete;
+    StyleSheetForATest &operator=(const StyleSheetForATest &) = delete;
+    StyleSheetForATest(StyleSheetForATest &&) = delete;
+    StyleSheetForATest &operator=(StyleSheetForATest &&) = delete;
+
+private:
+    QString FPrevious;
+};
+
+// A style sheet (`-stylesheet`, which every Qt program takes) gives the box its font as the
+// box is polished: the message is measured in that font, in the label or in the view. A
+// sentence that fits a label, a word that fits one only in the usual font, and a word too
+// wide for a line in either.
+TEST_F(ABoxShown, MeasuresItsMessageInTheFontOfAStyleSheet)
+{
+    constexpr int Large = 40;
+    const StyleSheetForATest styled(QStringLiteral("* { font-size: %1px; }").arg(Large));
+    for (const QString &message :
+         {QStringLiteral("'abc' is not a valid integer value."), QStringLiteral("m").repeated(20),
+          QStringLiteral("m").repeated(60)}) {
+        TErrorBox box(QStringLiteral("palla"), message, &over);
+        box.show();
+        QCoreApplication::processEvents();
+        const QWidget *text = box.Label() ? static_cast<QWidget *>(box.Label()) : box.View();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->fontInfo().pixelSize(), Large);
+        ExpectTheWholeMessageReadable(box);
+        if (box.View()) {
+            EXPECT_EQ(box.View()->verticalScrollBar()->maximum(), 0) << message.size();
+        }
+    }
+}
+
 // Screen readers hear the box as an alert, with its title and its message.
 TEST_F(ABoxShown, IsReadAsAnAlertWithItsMessage)
 {
