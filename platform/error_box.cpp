@@ -6,13 +6,15 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextEdit>
+#include <QtMath>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -21,6 +23,9 @@ constexpr QSize ComfortableSize{600, 450};
 
 // Laying out a longer message as a label costs more than showing it in the view.
 constexpr qsizetype LongestForALabel = 1000;
+
+// A scrolling view shows at least this many lines, enough to read by and to scroll.
+constexpr int FewestLines = 3;
 
 // The widest word of a text that is wrapped at spaces and line breaks.
 int WidestWord(const QFontMetrics &metrics, const QString &text)
@@ -72,14 +77,16 @@ TErrorBox::TErrorBox(const QString &title, const QString &message, QWidget *pare
     layout->addLayout(row);
     layout->addWidget(buttons);
 
-    const QSize largest
-        = AvailableArea().size().shrunkBy(FrameMargins()).boundedTo(ComfortableSize);
+    // A style sheet's fonts and margins come with the polish, which a box otherwise gets only
+    // as it is shown: the message is measured after it.
+    ensurePolished();
+    const QSize largest = LargestSize();
     // The message may be as wide as the margins, the icon and the space beside it leave.
     const QMargins margins = layout->contentsMargins();
     const int room = largest.width() - margins.left() - margins.right() - icon->sizeHint().width()
                      - row->spacing();
     if (!ShowInLabel(*layout, room, largest.height()))
-        ShowInScrollingView(*layout, room, largest);
+        ShowInScrollingView(*layout, largest.width());
 }
 
 // In the label, wrapped at spaces, when every word fits across the room and the box is no
@@ -98,9 +105,9 @@ bool TErrorBox::ShowInLabel(QLayout &layout, int room, int height)
     return true;
 }
 
-void TErrorBox::ShowInScrollingView(QLayout &layout, int room, QSize largest)
+void TErrorBox::ShowInScrollingView(QLayout &layout, int width)
 {
-    FView = new QPlainTextEdit(this);
+    FView = new QTextEdit(this);
     FView->setReadOnly(true);
     FView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     FView->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -110,36 +117,35 @@ void TErrorBox::ShowInScrollingView(QLayout &layout, int room, QSize largest)
     // A scroll bar that does not come and go keeps the text at one width: laid out once.
     FView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const std::unique_ptr<QLayoutItem> replaced(layout.replaceWidget(FLabel, FView));
-    FLabel->hide();
-    FLabel = nullptr;
-
-    // The lines the text takes, each paragraph as long as its letters, and a line more above
-    // and below, up to as many as the box can show; wrapping may take a few more, and the
-    // view scrolls then.
-    const QFontMetrics metrics = FView->fontMetrics();
-    const int textWidth = std::max(1, room - 2 * metrics.height());
-    const int most = largest.height() / metrics.lineSpacing() + 1;
-    int shown = 2;
-    for (const QStringView paragraph : QStringView(FText).split(u'\n')) {
-        if (shown >= most)
-            break;
-        shown += 1 + metrics.horizontalAdvance(paragraph.toString()) / textWidth;
-    }
-    shown = std::min(shown, most);
-    FView->setMinimumHeight(shown * metrics.lineSpacing());
-    const int height = std::min(largest.height(), layout.totalMinimumSize().height());
-    FView->setMinimumHeight(0);
-    setFixedSize(largest.width(), height);
+    const std::unique_ptr<QLabel> label(std::exchange(FLabel, nullptr));
+    // The height waits for the text, which is laid out once the view has this width.
+    setFixedWidth(width);
 }
 
 void TErrorBox::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
-    // The view has its final width by now, so its text is laid out once.
+    // Sized before QDialog centres it over its window.
     if (FView)
-        FView->setPlainText(FText);
+        FitToText();
+    QDialog::showEvent(event);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+// Shown, the view has its final width and its style's font: the text is laid out there, once,
+// and the box is as tall as the text needs, within the largest size.
+void TErrorBox::FitToText()
+{
+    FView->setPlainText(FText);
+    const int text = std::max(qCeil(FView->document()->size().height()),
+                              FewestLines * FView->fontMetrics().lineSpacing());
+    const int around = height() - FView->viewport()->height();
+    setFixedHeight(std::min(around + text, LargestSize().height()));
+}
+
+QSize TErrorBox::LargestSize() const
+{
+    return AvailableArea().size().shrunkBy(FrameMargins()).boundedTo(ComfortableSize);
 }
 
 QRect TErrorBox::AvailableArea() const

@@ -4,7 +4,7 @@
 
 class QLayout;
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 // The error message box: the error icon, the message as plain text, one OK button with the
@@ -23,19 +23,21 @@ public:
     QPushButton *OkButton() const { return FOk; }
     // Where the message is shown: in the label, or, when it scrolls, in the view.
     QLabel *Label() const { return FLabel; }
-    QPlainTextEdit *View() const { return FView; }
+    QTextEdit *View() const { return FView; }
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     bool ShowInLabel(QLayout &layout, int room, int height);
-    void ShowInScrollingView(QLayout &layout, int room, QSize largest);
+    void ShowInScrollingView(QLayout &layout, int width);
+    void FitToText();
+    QSize LargestSize() const;
     QRect AvailableArea() const;
     QMargins FrameMargins() const;
 
     QString FText;
     QLabel *FLabel = nullptr;
-    QPlainTextEdit *FView = nullptr;
+    QTextEdit *FView = nullptr;
     QPushButton *FOk = nullptr;
 };

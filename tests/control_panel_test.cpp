@@ -1,14 +1,18 @@
 #include "tests/support/message_box_catcher.h"
 
 #include "platform/image.h"
+#include "platform/timer.h"
 #include "sim/ball.h"
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -127,6 +131,35 @@ TEST_F(ControlPanelByKeyboard, ReturnOnImpostaWithABadTextShowsTheError)
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen().front().text, QStringLiteral("'abc' is not a valid integer value."));
     EXPECT_EQ(Speed(), 150);
+}
+
+// An error opens its box over the window the user works in, as its parent: centred over it,
+// kept above it, sized for its screen and frame; whether a click or a tick raised it.
+class AnError : public ControlPanelByKeyboard
+{};
+
+TEST_F(AnError, RaisedByAClickOpensItsBoxOverTheWindow)
+{
+    Type("Edit1", QStringLiteral("abc"));
+    MessageBoxCatcher boxes;
+    Click("Button10");
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen().front().parent, &window);
+}
+
+TEST_F(AnError, RaisedByATickOpensItsBoxOverTheWindow)
+{
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+    MessageBoxCatcher boxes;
+    TTimer timer;
+    timer.SetInterval(1);
+    timer.SetOnTimer([&](QObject *) {
+        timer.SetInterval(0);
+        throw std::runtime_error("tick failed");
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen().empty(); }));
+    EXPECT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen().front().parent, &window);
 }
 
 TEST_F(ControlPanel, AltLeavesTheBallMovingInPlaceAtSpeedOne)

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +13,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -92,7 +92,7 @@ constexpr QSize ComfortableSize{600, 450};
 void ExpectTheWholeMessageReadable(const TErrorBox &box)
 {
     const QLabel *label = box.Label();
-    const QPlainTextEdit *view = box.View();
+    const QTextEdit *view = box.View();
     ASSERT_NE(label == nullptr, view == nullptr);
     // Sized to its message: not a box to be resized.
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
@@ -118,8 +118,9 @@ void ExpectTheWholeMessageReadable(const TErrorBox &box)
         EXPECT_EQ(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_GT(view->viewport()->width(), 100);
         EXPECT_GE(view->viewport()->height(), 3 * view->fontMetrics().lineSpacing());
+        // The label it stands for is gone, not only hidden.
         for (const QLabel *other : box.findChildren<QLabel *>())
-            EXPECT_FALSE(other->isVisible() && other->text() == box.Text());
+            EXPECT_FALSE(other->text() == box.Text()) << "a label still holds the message";
     } else {
         EXPECT_TRUE(label->isVisible());
         EXPECT_EQ(label->text(), box.Text());
@@ -504,7 +505,7 @@ TEST_F(ABoxShown, WithAWordTooWideForALineIsAsTallAsTheWrappedText)
         TErrorBox box(QStringLiteral("palla"), message, &over);
         box.show();
         QCoreApplication::processEvents();
-        const QPlainTextEdit *view = box.View();
+        const QTextEdit *view = box.View();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
         int lines = 0;
@@ -517,22 +518,89 @@ TEST_F(ABoxShown, WithAWordTooWideForALineIsAsTallAsTheWrappedText)
     }
 }
 
+// Such a box holds its text to the pixel: one pixel shorter, it would scroll. A text of
+// fewer than three lines gets three all the same, as a view that scrolls needs them.
+TEST_F(ABoxShown, WithAWordTooWideForALineHoldsItsTextToThePixel)
+{
+    // About a line and a half of letters, and about three lines and a half.
+    const int letter = QFontMetrics(QApplication::font()).horizontalAdvance(u'm');
+    for (const int width : {ComfortableSize.width() * 3 / 2, ComfortableSize.width() * 3}) {
+        TErrorBox box(QStringLiteral("palla"), QStringLiteral("m").repeated(width / letter), &over);
+        box.show();
+        QCoreApplication::processEvents();
+        const QTextEdit *view = box.View();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+        const int lines = view->document()->begin().layout()->lineCount();
+        if (lines < 3) {
+            EXPECT_EQ(view->viewport()->height(), 3 * view->fontMetrics().lineSpacing());
+        } else {
+            box.setFixedHeight(box.height() - 1);
+            EXPECT_GT(view->verticalScrollBar()->maximum(), 0) << lines << " lines";
+        }
+    }
+}
+
 // Laying a long text out is most of the cost of showing it: it is laid out once, when
 // the view has its final width.
 TEST_F(ABoxShown, GivesALongTextToItsViewOnceWhenShown)
 {
     const QString message = Repeated(QStringLiteral("ab "), Longest);
     TErrorBox box(QStringLiteral("palla"), message, &over);
-    QPlainTextEdit *view = box.View();
+    QTextEdit *view = box.View();
     ASSERT_NE(view, nullptr);
     int changes = 0;
-    QObject::connect(view, &QPlainTextEdit::textChanged, [&] { ++changes; });
+    QObject::connect(view, &QTextEdit::textChanged, [&] { ++changes; });
     QCoreApplication::processEvents();
     EXPECT_TRUE(view->document()->isEmpty());
     box.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(view->toPlainText(), message);
     EXPECT_EQ(changes, 1);
+}
+
+// Gives the application a style sheet for one test, and its own back when the test ends,
+// even at a failed assertion.
+class StyleSheetForATest
+{
+public:
+    explicit StyleSheetForATest(const QString &sheet)
+        : FPrevious(qApp->styleSheet())
+    {
+        qApp->setStyleSheet(sheet);
+    }
+    ~StyleSheetForATest() { qApp->setStyleSheet(FPrevious); }
+    StyleSheetForATest(const StyleSheetForATest &) = delete;
+    StyleSheetForATest &operator=(const StyleSheetForATest &) = delete;
+    StyleSheetForATest(StyleSheetForATest &&) = delete;
+    StyleSheetForATest &operator=(StyleSheetForATest &&) = delete;
+
+private:
+    QString FPrevious;
+};
+
+// A style sheet (`-stylesheet`, which every Qt program takes) gives the box its font as the
+// box is polished: the message is measured in that font, in the label or in the view. A
+// sentence that fits a label, a word that fits one only in the usual font, and a word too
+// wide for a line in either.
+TEST_F(ABoxShown, MeasuresItsMessageInTheFontOfAStyleSheet)
+{
+    constexpr int Large = 40;
+    const StyleSheetForATest styled(QStringLiteral("* { font-size: %1px; }").arg(Large));
+    for (const QString &message :
+         {QStringLiteral("'abc' is not a valid integer value."), QStringLiteral("m").repeated(20),
+          QStringLiteral("m").repeated(60)}) {
+        TErrorBox box(QStringLiteral("palla"), message, &over);
+        box.show();
+        QCoreApplication::processEvents();
+        const QWidget *text = box.Label() ? static_cast<QWidget *>(box.Label()) : box.View();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->fontInfo().pixelSize(), Large);
+        ExpectTheWholeMessageReadable(box);
+        if (box.View()) {
+            EXPECT_EQ(box.View()->verticalScrollBar()->maximum(), 0) << message.size();
+        }
+    }
 }
 
 // Screen readers hear the box as an alert, with its title and its message.

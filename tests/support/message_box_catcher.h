@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class QWidget;
+
 // While alive, answers every error box that comes up with OK and records it.
 class MessageBoxCatcher
 {
@@ -18,7 +20,8 @@ public:
         bool errorIcon; // the style's icon for errors
         QStringList buttons;
         Qt::TextFormat format;
-        QIcon windowIcon; // what the title bar and the task bar show
+        QIcon windowIcon;      // what the title bar and the task bar show
+        const QWidget *parent; // the window it opens over
     };
 
     MessageBoxCatcher();
