@@ -2,6 +2,7 @@
 """The mutation runner (tools/mutants): the mutants it finds in each kind of file, how it
 matches them against the list of equivalents and a log, and which tests it runs for a file."""
 
+import re
 import subprocess
 import sys
 import tempfile
@@ -92,6 +93,7 @@ class CodeMutants(unittest.TestCase):
                1 > 0 */
             #define X 1
             struct S {
+                Q_DISABLE_COPY(S);
                 void f();
                 S() = default;
             };
@@ -103,10 +105,10 @@ class CodeMutants(unittest.TestCase):
                 int x = y;
             }
             """, [
-            "10: statement removed: `first();` -> `;`",
-            "10: statements swapped: `first(); / second();` -> `second(); / first();`",
-            "11: statement removed: `second();` -> `;`",
-            "12: statement removed: `third();` -> `;`",
+            "11: statement removed: `first();` -> `;`",
+            "11: statements swapped: `first(); / second();` -> `second(); / first();`",
+            "12: statement removed: `second();` -> `;`",
+            "13: statement removed: `third();` -> `;`",
         ]),
     }
 
@@ -277,9 +279,6 @@ class Matching(unittest.TestCase):
 
 
 class Labels(unittest.TestCase):
-    TESTS = [("Near", ["ui", "ui/program"]), ("Folder", ["ui"]), ("Slow", ["slow", "ui"]),
-             ("Other", ["sim"]), ("Program", ["ui/program_icon"])]
-
     def test_a_label_names_a_file_its_name_or_its_folder(self):
         for label, path, expected in [("ui/program", "ui/program.cpp", True),
                                       ("ui/program", "ui/program_icon.cpp", False),
@@ -288,35 +287,61 @@ class Labels(unittest.TestCase):
             with self.subTest(label=label, path=path):
                 self.assertEqual(running.names(label, path), expected)
 
-    def test_ctest_runs_the_nearest_tests_first_each_once_and_the_slow_ones_last(self):
-        # A test folder ctest reads as a build's, with the tests' labels in ctest's own syntax.
+    def test_the_nearest_tests_run_first_each_once_program_by_program_and_the_slow_ones_last(self):
+        # A build ctest reads, with its tests' programs, labels and fixtures as CMake writes.
         with tempfile.TemporaryDirectory() as build:
+            for program in ["palla", "tests/ui_tests"]:
+                Path(build, program).parent.mkdir(exist_ok=True)
+                Path(build, program).touch()
+            tests = [("Near", "palla -v", "ui;ui/program", ""),
+                     ("Folder", "tests/ui_tests --gtest_filter=A", "ui", ""),
+                     ("Folder2", "tests/ui_tests --gtest_filter=B", "ui", ""),
+                     ("Installs", f"sh -c install {build}", "ui", ""),
+                     ("Installed", "tests/ui_tests", "ui", "FIXTURES_REQUIRED installed"),
+                     ("Slow", "tests/ui_tests", "slow;ui", ""),
+                     ("Other", "tests/sim_tests", "sim", ""),
+                     ("Icon", "palla", "ui/program_icon", "")]
             Path(build, "CTestTestfile.cmake").write_text("".join(
-                f'add_test({name} true)\nset_tests_properties({name} PROPERTIES LABELS "'
-                + ";".join(labels) + '")\n' for name, labels in self.TESTS))
-            self.assertEqual(running.tests_of(build), self.TESTS)
-            chosen = []
-            for selection in running.passes(self.TESTS, "ui/program.cpp"):
-                listing = subprocess.run(["ctest", "--test-dir", build, "-N", *selection],
+                f"add_test({name} {build}/{command})\n"
+                f'set_tests_properties({name} PROPERTIES LABELS "{labels}" {more})\n'
+                for name, command, labels, more in tests))
+            found = running.tests_of(build)
+            self.assertEqual([(t.name, t.labels) for t in found],
+                             [(name, labels.split(";")) for name, _, labels, _ in tests])
+            chosen = running.steps(found, "ui/program.cpp")
+            self.assertEqual(chosen, [("palla", [1]), ("tests/ui_tests", [2, 3]),
+                                      ("all", [4, 5]), ("tests/ui_tests", [6])])
+            for _, numbers in chosen:  # as the runner asks ctest for them
+                listing = subprocess.run(["ctest", "--test-dir", build, "-N", "-I",
+                                          "0,0,0," + ",".join(map(str, numbers))],
                                          capture_output=True, text=True, check=True).stdout
-                chosen.append([line.split(": ")[1] for line in listing.splitlines()
-                               if "Test #" in line])
-            self.assertEqual(chosen, [["Near"], ["Folder"], ["Slow"]])
-
-    def test_a_file_no_test_is_labelled_with_is_refused(self):
-        with self.assertRaises(LookupError):
-            running.passes(self.TESTS, "desktop/palla.desktop.in")
+                self.assertEqual(re.findall(r"Test +#\d+: (\w+)", listing),
+                                 [tests[n - 1][0] for n in numbers])
+            with self.assertRaises(LookupError):
+                running.steps(found, "desktop/palla.desktop.in")
 
     def test_each_test_needs_a_label_that_names_a_file(self):
         with tempfile.TemporaryDirectory() as folder:
             for f in ["sim/a.cpp", "ui/program.cpp"]:
                 (Path(folder) / f).parent.mkdir(parents=True, exist_ok=True)
                 (Path(folder) / f).write_text("")
-            self.assertEqual(running.labelling_faults(
+            tests = [running.Test(n, name, labels, "all") for n, (name, labels) in enumerate(
                 [("A", []), ("B", ["sim", "slow"]), ("C", ["ui/program", "ui/progra"]),
-                 ("D", ["sim/a.cpp", "ui/program.cpp", "sim/b"])], Path(folder)),
-                ["A: no label", "label sim/b: names no file of the sources",
-                 "label ui/progra: names no file of the sources"])
+                 ("D", ["sim/a.cpp", "ui/program.cpp", "sim/b"])])]
+            self.assertEqual(running.labelling_faults(tests, Path(folder)), [
+                "A: no label", "label sim/b: names no file of the sources",
+                "label ui/progra: names no file of the sources"])
+
+    def test_the_time_limit_is_read_from_each_tests_time_not_the_total(self):
+        self.assertEqual(running.test_times(textwrap.dedent("""\
+            Test project /build
+                Start 2: Soak.AfterThousandsOfCommands
+              1/2 Test #2: Soak.AfterThousandsOfCommands .....   Passed    3.70 sec
+              2/2 Test #1: Wayland.Starts ....................***Skipped   0.01 sec
+
+            100% tests passed, 0 tests failed out of 2
+            Total Test time (real) =  98.74 sec
+            """)), [3.7, 0.01])
 
 
 class Progress(unittest.TestCase):

@@ -4,6 +4,7 @@ import collections
 import concurrent.futures
 import glob
 import hashlib
+import itertools
 import json
 import os
 import queue
@@ -40,14 +41,13 @@ RUNNING = set()  # the processes started and not ended yet
 
 
 def end_session(leader, signum):
-    for entry in Path("/proc").iterdir():
+    for entry in Path("/proc").glob("[0-9]*"):
         try:
             # After the command's name in brackets: state, parent, group, session.
-            stat = (entry / "stat").read_text().rsplit(")", 1)[1].split()
-            if entry.name.isdigit() and int(stat[3]) == leader:
+            if int((entry / "stat").read_text().rsplit(")", 1)[1].split()[3]) == leader:
                 os.kill(int(entry.name), signum)
-        except (OSError, IndexError):
-            pass  # not a process, or ended meanwhile
+        except OSError:
+            pass  # ended meanwhile
 
 
 def end_running(signum):
@@ -90,13 +90,25 @@ def run(command, env):
 # The tests, by label
 
 
+Test = collections.namedtuple("Test", "number name labels program")
+
+
 def tests_of(build, env=None):
-    """Each test of a build as its name and its labels, in ctest's order."""
+    """Each test of a build in ctest's order: its number, name and labels, and what it needs
+    built: the program of the build it runs, or all of it for a test that installs the build
+    or needs what such a test installed."""
     listing = subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1"],
                              capture_output=True, check=True, env=env).stdout
-    return [(test["name"], next((p["value"] for p in test.get("properties", [])
-                                 if p["name"] == "LABELS"), []))
-            for test in json.loads(listing)["tests"]]
+    tests = []
+    for number, test in enumerate(json.loads(listing)["tests"], 1):
+        properties = {p["name"]: p["value"] for p in test.get("properties", [])}
+        command = test.get("command", [])
+        programs = [os.path.relpath(a, build) for a in command
+                    if a.startswith(f"{build}/") and os.path.isfile(a)]
+        whole = "FIXTURES_REQUIRED" in properties or str(build) in command or not programs
+        tests.append(Test(number, test["name"], properties.get("LABELS", []),
+                          "all" if whole else programs[0]))
+    return tests
 
 
 def names(label, path):
@@ -107,28 +119,26 @@ def names(label, path):
 
 def labelling_faults(tests, root):
     """A test without a label, or a label that names no file under root (`slow` aside)."""
-    faults = [f"{name}: no label" for name, labels in tests if not labels]
-    for label in sorted({label for _, labels in tests for label in labels} - {"slow"}):
+    faults = [f"{t.name}: no label" for t in tests if not t.labels]
+    for label in sorted({label for t in tests for label in t.labels} - {"slow"}):
         near = (root / label).parent.glob(glob.escape((root / label).name) + "*")
         if not any(names(label, f.relative_to(root).as_posix()) for f in near):
             faults.append(f"label {label}: names no file of the sources")
     return faults
 
 
-def either(labels):
-    return "^(" + "|".join(re.escape(label) for label in labels) + ")$"
-
-
-def passes(tests, path):
-    """The ctest selections a mutant of the file runs, in order: the tests labelled with the
-    file nearest first (its own name's, then its folder's), each without those already run or
-    slow; then the slow ones."""
-    near = sorted({l for _, labels in tests for l in labels if names(l, path)}, key=len,
-                  reverse=True)
+def steps(tests, path):
+    """The tests a mutant of the file runs, in order, as steps of one program each: those
+    labelled with the file's own name, then with its folder, then the slow ones of either,
+    each test once. A step is the program it needs built and its tests' numbers."""
+    near = sorted({l for t in tests for l in t.labels if names(l, path)}, key=len, reverse=True)
     if not near:
         raise LookupError(f"mutants: no test is labelled with {path} or its folder")
-    return ([["-L", either([label]), "-LE", either(near[:i] + ["slow"])]
-             for i, label in enumerate(near)] + [["-L", either(near), "-L", "^slow$"]])
+    passes = [[t for t in tests if label in t.labels and not {*near[:i], "slow"} & {*t.labels}]
+              for i, label in enumerate(near)]
+    passes.append([t for t in tests if "slow" in t.labels and {*near} & {*t.labels}])
+    return [(program, [t.number for t in run]) for chosen in passes
+            for program, run in itertools.groupby(chosen, key=lambda t: t.program)]
 
 
 # The copies
@@ -146,6 +156,7 @@ class Copy:
     def __init__(self, index):
         self.tree = WORK / ("tree" if index == 0 else f"tree{index + 1}")
         self.build = self.tree / "build"
+        self.last = []  # the step of the test that killed the last mutant
         # ccache's paths relative to each copy, so that every copy reuses the others' objects.
         self.env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_SCALE_FACTOR="1",
                         CCACHE_BASEDIR=str(self.tree))
@@ -159,8 +170,9 @@ class Copy:
                 copy.parent.mkdir(parents=True, exist_ok=True)
                 shutil.copy(source, copy)
 
-    def built(self, jobs=1):
-        return run(["cmake", "--build", str(self.build), f"-j{jobs}"], self.env)
+    def built(self, target="all", jobs=1):
+        return run(["cmake", "--build", str(self.build), "--target", target, f"-j{jobs}"],
+                   self.env)
 
     def prepare(self):
         """Brings the copy up to date and builds it as make build does, without benchmarks."""
@@ -174,31 +186,41 @@ class Copy:
             status, log = run(command, self.env)
             if status != 0:
                 sys.exit(f"mutants: the copy {self.tree} does not configure:\n{log}")
-        status, log = self.built(CORES)
+        status, log = self.built(jobs=CORES)
         if status != 0:
             sys.exit(f"mutants: the unchanged sources do not build:\n{log}")
 
-    def passed(self, selection, timeout):
-        """Whether the selected tests pass, each within its time; and ctest's report."""
-        status, log = run(["ctest", "--test-dir", str(self.build), *selection,
-                           "--stop-on-failure", "--no-tests=ignore", "--timeout",
-                           str(round(timeout))], self.env)
+    def passed(self, numbers, timeout):
+        """Whether the tests pass, each within its time; and ctest's report."""
+        status, log = run(["ctest", "--test-dir", str(self.build), "--stop-on-failure",
+                           "-I", "0,0,0," + ",".join(map(str, numbers)),
+                           "--timeout", str(round(timeout))], self.env)
         return status == 0, log
 
-    def tried(self, mutant, selections, timeout):
-        """'killed', 'survived' or 'stillborn' (it does not build). Everything is built, as a
-        header's change must build in every program; CMake runs again by itself for a change
-        to a file it reads (CMakeLists.txt, a desktop entry) and when it is put back. The file
-        is put back in any case, also when the run is stopped."""
+    def tried(self, mutant, steps, timeout):
+        """'killed', 'survived' or 'stillborn' (it does not build). Each step's program is
+        built before its tests, and a header's change must build in every program. CMake runs
+        again by itself for a change to a file it reads (CMakeLists.txt, a desktop entry) and
+        when it is put back. The test that killed the copy's last mutant runs first: the next
+        mutant is often alike. The file is put back in any case, also when the run stops."""
         source = self.tree / mutant.path
         original = source.read_text(encoding="utf-8")
         try:
             source.write_text(mutant.applied(original), encoding="utf-8")
-            if self.built()[0] != 0:
+            built = {"all"} if mutant.path.endswith(".h") else set()
+            if built and self.built()[0] != 0:
                 return "stillborn"
-            if all(self.passed(selection, timeout)[0] for selection in selections):
-                return "survived"
-            return "killed"
+            for program, numbers in self.last + steps:
+                if not built & {program, "all"}:
+                    if self.built(program)[0] != 0:
+                        return "stillborn"
+                    built.add(program)
+                ok, log = self.passed(numbers, timeout)
+                if not ok:
+                    failed = re.findall(r"^\t(\d+) - ", log, re.M)[:1]
+                    self.last = [(program, failed)] if failed else []
+                    return "killed"
+            return "survived"
         finally:
             source.write_text(original, encoding="utf-8")
 
@@ -225,39 +247,23 @@ def heading(mutants):
     return f"mutants of sources {sources.hexdigest()}, selection {selection.hexdigest()}"
 
 
-def part(path):
-    """Where a file's mutants are counted: the window's files by name, its form alone, the
-    other folders whole."""
-    if path.startswith("ui/") and not path.endswith(".ui"):
-        return "ui/" + path[3:].split(".")[0] + ".*"
-    if "/" in path and not path.endswith(".ui"):
-        return path.split("/")[0] + "/"
-    return path
-
-
 def print_table(columns, rows):
-    """A Markdown table, as docs/mutants.md has them: one row a part, and the sums."""
-    order = ["sim/", "platform/", "ui/", "desktop/", "CMakeLists.txt"]
-    print("| part | " + " | ".join(columns) + " |")
-    print("|---" * (len(columns) + 1) + "|")
-    for name in sorted(rows, key=lambda name: (
-            next(i for i, prefix in enumerate(order) if name.startswith(prefix)), name)):
-        print(f"| `{name}` | " + " | ".join(f"{v:g}" for v in rows[name]) + " |")
-    sums = [round(sum(column), 1) for column in zip(*rows.values())]
-    print("| all | " + " | ".join(f"{v:g}" for v in sums) + " |")
+    """A Markdown table: one row a file, and the sums."""
+    print("| file | " + " | ".join(columns) + " |\n" + "|---" * (len(columns) + 1) + "|")
+    for name, row in sorted(rows.items()) + [("all", [sum(c) for c in zip(*rows.values())])]:
+        print(f"| {name} | " + " | ".join(f"{round(v, 1):g}" for v in row) + " |")
 
 
 def list_mutants(mutants):
     rows = collections.defaultdict(lambda: [0])
     for m in mutants:
         print(f"{m.where()}: {m.key()}")
-        rows[part(m.path)][0] += 1
-    print(f"{len(mutants)} mutants")
+        rows[m.path][0] += 1
     print_table(["mutants"], rows)
 
 
 def report(mutants, decided, minutes):
-    """Prints the survivors not listed and the figures by part; returns how many survivors
+    """Prints the survivors not listed and the figures by file; returns how many survivors
     are not listed."""
     path = ROOT / EQUIVALENTS
     listed = finding.equivalents(path.read_text(encoding="utf-8") if path.is_file() else "")
@@ -270,22 +276,27 @@ def report(mutants, decided, minutes):
             outcome = "listed"
         elif outcome == "survived":
             survivors.append(m)
-        row = rows[part(m.path)]
+        row = rows[m.path]
         row[0] += 1
         row[columns.index({"stillborn": "did not build"}.get(outcome, outcome))] += 1
-        row[-1] = round(row[-1] + seconds / 60, 1)
+        row[-1] += seconds / 60
     print()
     for m in survivors:
         print(f"survived: {m.where()}: {m.key()}")
     print()
     print_table(columns, rows)
     print(f"\nmutants: {len(survivors)} survived that {EQUIVALENTS} does not list; this run "
-          f"took {minutes:.0f} minutes (a part's minutes are its mutants' own, in every copy "
+          f"took {minutes:.0f} minutes (a file's minutes are its mutants' own, in every copy "
           f"together, earlier runs of the same selection included)")
     return len(survivors)
 
 
 # The run
+
+
+def test_times(log):
+    """Each test's time in ctest's report."""
+    return [float(s) for s in re.findall(r"^ *\d+/\d+ Test +#\d+: .* ([\d.]+) sec$", log, re.M)]
 
 
 def measured(copies, paths):
@@ -300,18 +311,17 @@ def measured(copies, paths):
     if faults:
         sys.exit("mutants: the tests' labels (tests/CMakeLists.txt):\n" + "\n".join(faults))
     try:
-        selections = {path: passes(tests, path) for path in paths}
+        selections = {path: steps(tests, path) for path in paths}
     except LookupError as error:
         sys.exit(str(error))
-    needed = ["-L", either({l for _, labels in tests for l in labels
-                            if any(names(l, path) for path in paths)})]
+    needed = sorted({n for chosen in selections.values() for _, numbers in chosen
+                     for n in numbers})
     with concurrent.futures.ThreadPoolExecutor(len(copies)) as pool:
         runs = list(pool.map(lambda copy: copy.passed(needed, 600), copies))
     for ok, log in runs:
         if not ok:
             sys.exit(f"mutants: the unchanged sources fail their tests:\n{log}")
-    seconds = [float(s) for _, log in runs for s in re.findall(r"([\d.]+) sec$", log, re.M)]
-    return selections, max([20.0] + [5 * s for s in seconds])
+    return selections, max([20.0] + [5 * s for _, log in runs for s in test_times(log)])
 
 
 def run_mutants(mutants, jobs, fresh):
@@ -361,7 +371,7 @@ def run_mutants(mutants, jobs, fresh):
                 for done in [pool.submit(work, c, selections, timeout) for c in copies]:
                     done.result()
             for copy in copies:  # left as the tree is, so the next run starts from built copies
-                copy.built(CORES)
+                copy.built(jobs=CORES)
     except Stopped:
         for copy in copies:
             if copy.tree.is_dir():
