@@ -1,21 +1,19 @@
 #include "ui/program_icon.h"
 
+#include "platform/picture_file.h"
+
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 QIcon ProgramIcon()
 {
-    // One drawing per size, ":/icon/palla-<side>.png": a small icon scaled down from a
-    // large one would blur its outline. The names are read by hand: a name filter would
-    // bring in the regular expression engine and its JIT compiler for this alone.
+    // One drawing per size, ":/icon/palla-<side>.png": a small icon scaled down from a large
+    // one would blur its outline. Each is read as the window's pictures are, in the format its
+    // name gives: QIcon::addFile would have Qt load every image plugin to guess it.
     QIcon icon;
     QDirIterator files(QStringLiteral(":/icon"), QDir::Files);
-    while (files.hasNext()) {
-        const QFileInfo file(files.next());
-        const int side = file.completeBaseName().section(u'-', 1).toInt();
-        icon.addFile(file.filePath(), QSize(side, side));
-    }
+    while (files.hasNext())
+        icon.addPixmap(ReadPictureFile(files.next()));
     return icon;
 }
 
