@@ -9,42 +9,33 @@
 
 namespace {
 
-constexpr const char *HiddenProperty = "palla_hidden_from_screen_readers";
-
-// A window, read as one rather than as a filler, that lists its children as Qt does,
-// less those kept out.
+// A window, read as one rather than as a filler, whose children are Qt's less those its
+// form keeps out.
 class TFormAccessible : public QAccessibleWidget
 {
 public:
-    explicit TFormAccessible(QWidget *form)
-        : QAccessibleWidget(form, form->isWindow() ? QAccessible::Window : QAccessible::Client)
+    explicit TFormAccessible(TForm *form)
+        : QAccessibleWidget(form, QAccessible::Window)
     {}
 
-    int childCount() const override { return int(Children().size()); }
-
-    // Any index may be asked for: one outside the list has no child (and Qt no interface).
-    QAccessibleInterface *child(int index) const override
-    {
-        return QAccessible::queryAccessibleInterface(Children().value(index));
-    }
-
+    int childCount() const override { return int(Heard().size()); }
+    // Any index may be asked for: one outside the list has no child.
+    QAccessibleInterface *child(int index) const override { return Heard().value(index); }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        if (!child)
-            return -1;
-        return int(Children().indexOf(qobject_cast<QWidget *>(child->object())));
+        return int(Heard().indexOf(child));
     }
 
 private:
-    QList<QWidget *> Children() const
+    QList<QAccessibleInterface *> Heard() const
     {
-        QList<QWidget *> children;
-        for (QObject *object : widget()->children()) {
-            auto *child = qobject_cast<QWidget *>(object);
-            if (child && !child->isWindow() && !child->property(HiddenProperty).toBool())
-                children.append(child);
+        QList<QAccessibleInterface *> heard;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            if (!child->object()->property("hiddenFromScreenReaders").toBool())
+                heard.append(child);
         }
-        return children;
+        return heard;
     }
 };
 
@@ -68,9 +59,4 @@ void InstallAccessibility()
         QAccessible::installFactory(Factory);
         return true;
     }();
-}
-
-void HideFromScreenReaders(QWidget &widget)
-{
-    widget.setProperty(HiddenProperty, true);
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-class QWidget;
-
-// Tells screen readers how the program's own controls read: a picture as a graphic
-// named by its accessible name, a window's children without those kept out, and an error
-// box as an alert. Installed once, by the first window or box; later calls do nothing.
+// Tells screen readers how the program's own controls read: a picture as a graphic named by
+// its accessible name, a window as a window, and an error box as an alert. A window lists
+// its children as Qt does, less those its form sets the property "hiddenFromScreenReaders"
+// on: controls that only lend something to others, such as a picture that is heard through
+// its copies. Installed once, by the first window or box; later calls do nothing.
 void InstallAccessibility();
-
-// Keeps a control out of what screen readers are told a window holds, for one that
-// only lends its picture to others.
-void HideFromScreenReaders(QWidget &widget);

@@ -32,8 +32,6 @@ void TImage::AssignPicture(const TImage &other)
 void TImage::SetPicture(QPixmap picture)
 {
     FPicture = std::move(picture);
-    FSharper = QPixmap();
-    FSharperRatio = 1;
     FitToPicture();
     update();
 }
@@ -64,22 +62,13 @@ void TImage::paintEvent(QPaintEvent *)
     // Device pixels per pixel of what is painted on: the screen's, or a grab's when the
     // window is rendered into a picture of another resolution.
     const qreal ratio = painter.deviceTransform().m11();
-    const QPixmap &drawing = DrawingFor(ratio);
-    // A drawing made for another resolution than the screen's is scaled smoothly to it.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          drawing.devicePixelRatio() > 1 && drawing.devicePixelRatio() != ratio);
-    painter.drawPixmap(FStretch ? rect() : QRect(QPoint(0, 0), FPicture.size()), drawing);
-}
-
-const QPixmap &TImage::DrawingFor(qreal ratio)
-{
-    if (ratio <= 1 || FSource.isEmpty())
-        return FPicture;
-    if (ratio != FSharperRatio) {
-        FSharper = ReadSharperPicture(FSource, ratio);
-        FSharperRatio = ratio;
-    }
-    return FSharper.isNull() ? FPicture : FSharper;
+    const QPixmap sharper = ReadSharperPicture(FSource, ratio);
+    // A drawing made for high-resolution screens is scaled smoothly to this one. The
+    // picture's own pixels are enlarged as they are: smoothed, its edges would blur into
+    // colours it does not have.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !sharper.isNull());
+    painter.drawPixmap(FStretch ? rect() : QRect(QPoint(0, 0), FPicture.size()),
+                       sharper.isNull() ? FPicture : sharper);
 }
 
 void TImage::StayUnderWindowedControls()

@@ -48,17 +48,11 @@ protected:
 
 private:
     void SetPicture(QPixmap picture);
-    // What to draw on a screen of `ratio` device pixels per pixel: above one, the drawing
-    // made for that resolution when the picture has one, so that nothing is enlarged
-    // pixel by pixel.
-    const QPixmap &DrawingFor(qreal ratio);
     void FitToPicture();
     void StayUnderWindowedControls();
 
     QString FSource;
     QPixmap FPicture;
-    QPixmap FSharper; // read on the first paint that needs it
-    qreal FSharperRatio = 1;
     bool FStretch = false;
     bool FAutoSize = false;
 };

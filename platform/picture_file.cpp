@@ -24,14 +24,15 @@ QPixmap ReadPictureFile(const QString &file)
 
 QPixmap ReadSharperPicture(const QString &file, qreal ratio)
 {
-    const QString base = file.left(file.lastIndexOf(u'.'));
     QPixmap sharper;
+    if (ratio <= 1)
+        return sharper;
+    const QString base = file.left(file.lastIndexOf(u'.'));
     for (const int scale : {2, 3}) {
         const QString name = base + QStringLiteral("@%1x.png").arg(scale);
         if (!QFile::exists(name))
             continue;
         sharper = ReadPictureFile(name);
-        sharper.setDevicePixelRatio(scale);
         if (scale >= ratio)
             break;
     }

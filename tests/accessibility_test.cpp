@@ -188,6 +188,21 @@ TEST(Accessibility, TheWindowAnswersNothingOutsideItsListOfChildren)
     EXPECT_EQ(form->indexOfChild(Accessible(template_)), -1);
 }
 
+// Whatever place a control kept out has among a window's children, and whichever comes
+// first, the others are all heard.
+TEST(Accessibility, AWindowLeavesOutOnlyTheControlsItsFormKeepsOut)
+{
+    TForm form;
+    auto *first = new QLabel(QStringLiteral("Primo"), &form);
+    auto *keptOut = new QLabel(QStringLiteral("Modello"), &form);
+    keptOut->setProperty("hiddenFromScreenReaders", true);
+    auto *last = new QPushButton(QStringLiteral("Ultimo"), &form);
+    QList<QObject *> heard;
+    for (QAccessibleInterface *child : ChildrenOf(form))
+        heard.append(child->object());
+    EXPECT_EQ(heard, (QList<QObject *>{first, last}));
+}
+
 // An error box opened over the window is a window of its own to a screen reader.
 TEST(Accessibility, ABoxOpenedOverTheWindowIsNotOneOfItsChildren)
 {

@@ -2,7 +2,6 @@
 
 #include "ui_main_window.h"
 
-#include "platform/accessibility.h"
 #include "platform/button.h"
 #include "platform/str_to_int.h"
 #include "sim/ball.h"
@@ -22,10 +21,6 @@ TForm1::TForm1(QWidget *parent)
     for (QLabel *label : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         label->adjustSize();
     PlaceOnScreen(*this, LaidOutPosition);
-    // The templates only lend their pictures: screen readers hear of the ball and the
-    // walls made from them, which take their names.
-    for (TImage *template_ : {ui->Image1, ui->Image2, ui->Image3, ui->Image4, ui->Image5})
-        HideFromScreenReaders(*template_);
 
     OnClick(ui->Button1, [this] { Button1Click(); });
     OnClick(ui->Button2, [this] { Button2Click(); });
