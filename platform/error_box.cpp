@@ -110,7 +110,6 @@ void TErrorBox::ShowInScrollingView(QLayout &layout, int width)
     FView = new QTextEdit(this);
     FView->setReadOnly(true);
     FView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    FView->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Read as the label it stands for: no frame, no background of its own.
     FView->setFrameShape(QFrame::NoFrame);
     FView->viewport()->setAutoFillBackground(false);
@@ -160,7 +159,7 @@ QRect TErrorBox::AvailableArea() const
 QMargins TErrorBox::FrameMargins() const
 {
     const QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!over || !over->isVisible())
+    if (!over)
         return {};
     const QRect frame = over->frameGeometry();
     const QRect client = over->geometry();

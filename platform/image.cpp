@@ -77,8 +77,7 @@ void TImage::StayUnderWindowedControls()
     // window of its own (anything but a picture or a label).
     for (QObject *sibling : parentWidget()->children()) {
         auto *widget = qobject_cast<QWidget *>(sibling);
-        if (widget && widget != this && !qobject_cast<TImage *>(widget)
-            && !qobject_cast<QLabel *>(widget)) {
+        if (widget && !qobject_cast<TImage *>(widget) && !qobject_cast<QLabel *>(widget)) {
             stackUnder(widget);
             return;
         }
