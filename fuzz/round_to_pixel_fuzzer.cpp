@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -39,10 +40,11 @@ void Check(const BinaryValue &value)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     BinaryValue value;
-    if (size < sizeof value.mantissa + 1)
+    const std::span<const std::uint8_t> bytes(data, size);
+    if (bytes.size() < sizeof value.mantissa + 1)
         return 0;
-    std::memcpy(&value.mantissa, data, sizeof value.mantissa);
-    const std::uint8_t last = data[sizeof value.mantissa];
+    std::memcpy(&value.mantissa, bytes.data(), sizeof value.mantissa);
+    const std::uint8_t last = bytes[sizeof value.mantissa];
     value.negative = (last & 0x80) != 0;
     value.exponent = -150 + (last & 0x7f); // 2^-150 to 2^41 times the mantissa
     Check<Extended>(value);

@@ -4,6 +4,7 @@
 #include "sim/motion.h"
 #include "tests/golden_grid.h"
 
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -12,14 +13,8 @@
 static_assert(ExtendedFormat<long double>,
               "the golden table is made where long double is the x87 extended format");
 
-int main(int argc, char *argv[])
+static void WriteTable(std::ostream &out)
 {
-    if (argc != 2) {
-        std::cerr << "usage: palla_golden_ticks OUTPUT\n";
-        return 2;
-    }
-    const std::span<char *> arguments(argv, static_cast<std::size_t>(argc));
-    std::ofstream out(arguments[1]);
     out << "# One 50 ms tick on x86, written by tools/golden_ticks.cpp.\n"
            "# damping decrement\n";
     for (const std::int32_t damping : GoldenDampings())
@@ -33,5 +28,21 @@ int main(int argc, char *argv[])
         }
         out << '\n';
     }
-    return out ? 0 : 1;
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::cerr << "usage: palla_golden_ticks OUTPUT\n";
+        return 2;
+    }
+    try {
+        const std::span<char *> arguments(argv, static_cast<std::size_t>(argc));
+        std::ofstream out(arguments[1]);
+        WriteTable(out);
+        return out ? 0 : 1;
+    } catch (const std::exception &error) {
+        std::cerr << "palla_golden_ticks: " << error.what() << '\n';
+        return 1;
+    }
 }
