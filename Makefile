@@ -7,7 +7,8 @@
 
 all: build
 
-# The machine's own Debian architecture, unless ARCH names another (arm64, armhf).
+# The machine's own Debian architecture, unless ARCH names another, one of those in
+# cmake/toolchains/architectures.txt.
 NATIVE_ARCH := $(shell dpkg --print-architecture 2>/dev/null)
 ARCH ?= $(NATIVE_ARCH)
 
@@ -48,8 +49,8 @@ soak:
 fuzz:
 	@tools/fuzz
 
-# Builds build/palla_<version>_<architecture>.deb, installing to /usr; with ARCH=arm64 or
-# ARCH=armhf, cross-builds build-ARCH/palla_<version>_ARCH.deb.
+# Builds build/palla_<version>_<architecture>.deb, installing to /usr; with another ARCH,
+# cross-builds build-ARCH/palla_<version>_ARCH.deb.
 ifeq ($(filter-out $(NATIVE_ARCH),$(ARCH)),)
 package:
 	@tools/install-deps run package
@@ -65,7 +66,8 @@ endif
 check-package:
 	@tools/check-package $(ARCH)
 
-# The whole suite cross-built for ARCH=arm64 or ARCH=armhf, each test run under qemu-user.
+# The whole suite cross-built for ARCH, each test run under its emulator (qemu-user; i386
+# runs on the amd64 kernel itself).
 cross-test:
 	@tools/cross test $(ARCH)
 
