@@ -7,7 +7,8 @@
 
 all: build
 
-# The machine's own Debian architecture, unless ARCH names another (arm64, armhf).
+# The machine's own Debian architecture, unless ARCH names another, one of those in
+# cmake/toolchains/architectures.txt.
 NATIVE_ARCH := $(shell dpkg --print-architecture 2>/dev/null)
 ARCH ?= $(NATIVE_ARCH)
 
@@ -48,10 +49,10 @@ soak:
 fuzz:
 	@tools/fuzz
 
-# Builds build/palla_<version>_<architecture>.deb, installing to /usr; with ARCH=arm64 or
-# ARCH=armhf, cross-builds build-ARCH/palla_<version>_ARCH.deb. CPack gives the .deb's own
-# members (control.tar, data.tar) the permissions of the umask, with no setting to say otherwise,
-# so the package is made under Debian's usual umask whatever the builder's.
+# Builds build/palla_<version>_<architecture>.deb, installing to /usr; with another ARCH,
+# cross-builds build-ARCH/palla_<version>_ARCH.deb. CPack gives the .deb's own members
+# (control.tar, data.tar) the permissions of the umask, with no setting to say otherwise, so the
+# package is made under Debian's usual umask whatever the builder's.
 ifeq ($(filter-out $(NATIVE_ARCH),$(ARCH)),)
 package:
 	@tools/install-deps run package
@@ -72,7 +73,8 @@ check-package:
 repro-check:
 	@tools/repro-check
 
-# The whole suite cross-built for ARCH=arm64 or ARCH=armhf, each test run under qemu-user.
+# The whole suite cross-built for ARCH, each test run under its emulator (qemu-user; i386
+# runs on the amd64 kernel itself).
 cross-test:
 	@tools/cross test $(ARCH)
 
