@@ -2,7 +2,7 @@
 # Each goal installs what it needs first (Debian packages, through apt-get, see
 # tools/install-deps) and builds only what it runs, in the one build folder build/.
 
-.PHONY: all deps build run test sanitize soak fuzz bench package check-package repro-check \
+.PHONY: all deps build run test clang-test sanitize soak fuzz bench package check-package repro-check \
 	screenshot golden-ticks format format-check lint mutants clean cross-test distro-test plain-build
 
 all: build
@@ -29,6 +29,13 @@ run:
 
 test: build
 	ctest --preset default
+
+# The whole suite built with Clang beside GCC, in build-clang/; a compiler warning fails it.
+clang-test: deps
+	@tools/install-deps clang
+	@test -f build-clang/build.ninja || cmake --preset clang
+	@cmake --build --preset clang
+	ctest --preset clang
 
 # The whole suite built with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer;
 # the first report stops the test that made it.

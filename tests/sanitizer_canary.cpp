@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
         volatile long double huge = 1e30L;
         std::printf("%llu\n", static_cast<unsigned long long>(huge));
     } else if (std::strcmp(argv[1], "leak") == 0) {
-        void *volatile lost = std::malloc(64);
+        [[maybe_unused]] void *volatile lost = std::malloc(64);
         lost = nullptr;
         return 0; // the report comes at exit
     } else {
