@@ -64,6 +64,7 @@ ifeq ($(filter-out $(NATIVE_ARCH),$(ARCH)),)
 package:
 	@tools/install-deps run package
 	@tools/configure
+	@cmake --build --preset default --target palla_packaged
 	@umask 022 && cmake --build --preset default --target package
 else
 package:
