@@ -37,9 +37,11 @@ clang-test: deps
 	@cmake --build --preset clang
 	ctest --preset clang
 
-# The whole suite built with AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer;
-# the first report stops the test that made it.
+# The whole suite built by Clang, whose sanitizers are the reference, with AddressSanitizer
+# (leaks included) and UndefinedBehaviorSanitizer; the first report stops the test that made it,
+# and a compiler warning fails the build.
 sanitize: deps
+	@tools/install-deps clang sanitizers
 	@test -f build-sanitize/build.ninja || cmake --preset sanitize
 	@cmake --build --preset sanitize
 	ctest --preset sanitize
