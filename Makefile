@@ -84,10 +84,9 @@ repro-check:
 	@tools/repro-check
 
 # The whole suite cross-built for ARCH, each test run under its emulator (qemu-user; i386
-# runs on the amd64 kernel itself); with LABEL=arch, only the tests that hold every
-# architecture to the same numbers and pixels.
+# runs on the amd64 kernel itself).
 cross-test:
-	@tools/cross test $(ARCH) $(LABEL)
+	@tools/cross test $(ARCH)
 
 # `make test` in a fresh Debian DIST (for example trixie) made with debootstrap, from a clean
 # clone of HEAD; fails on compiler warnings too.

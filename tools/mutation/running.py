@@ -118,9 +118,8 @@ def names(label, path):
 
 
 # Labels that say what kind of test it is, not what it checks: the slow ones, which the runner
-# runs last, the soak, which `make soak` runs alone, and those that hold every architecture to
-# the same numbers and pixels, which CI runs under emulation.
-KINDS = {"slow", "soak", "arch"}
+# runs last, and the soak, which `make soak` runs alone.
+KINDS = {"slow", "soak"}
 
 
 def labelling_faults(tests, root):
