@@ -1,4 +1,5 @@
 #include "tests/golden_grid.h"
+#include "tests/support/extended_types.h"
 
 #include "sim/motion.h"
 
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <type_traits>
 
 // The tick's pixels as x86 computes them, written once there to tests/data/golden_ticks.txt
 // (tools/golden_ticks.cpp): every machine must move the ball by the same steps and take
@@ -55,11 +55,7 @@ template<class Real>
 class GoldenTicks : public ::testing::Test
 {};
 
-// Where the tick's type is the software one already, it is checked once.
-using Reals
-    = std::conditional_t<std::is_same_v<Extended, SoftwareExtended>, ::testing::Types<Extended>,
-                         ::testing::Types<Extended, SoftwareExtended>>;
-TYPED_TEST_SUITE(GoldenTicks, Reals);
+TYPED_TEST_SUITE(GoldenTicks, ExtendedTypes);
 
 TYPED_TEST(GoldenTicks, TakeTheSameSpeedOffForEveryDampingAsOnX86)
 {

@@ -1,4 +1,5 @@
 #include "platform/round_to_pixel.h"
+#include "tests/support/extended_types.h"
 #include "tests/support/round_to_pixel_model.h"
 
 #include <boost/math/constants/constants.hpp>
@@ -11,7 +12,6 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
-#include <type_traits>
 
 // The program's rounding against the same rule worked on exact decimal text, on random
 // values, on values a few units in the last place from a half, and on the tick's products,
@@ -92,11 +92,7 @@ template<class Real>
 class RoundingAgainstExactDecimals : public ::testing::Test
 {};
 
-// Where the tick's type is the software one already, it is checked once.
-using Reals
-    = std::conditional_t<std::is_same_v<Extended, SoftwareExtended>, ::testing::Types<Extended>,
-                         ::testing::Types<Extended, SoftwareExtended>>;
-TYPED_TEST_SUITE(RoundingAgainstExactDecimals, Reals);
+TYPED_TEST_SUITE(RoundingAgainstExactDecimals, ExtendedTypes);
 
 TYPED_TEST(RoundingAgainstExactDecimals, GivesTheSameWholeNumberOnEveryValueInItsDomain)
 {
