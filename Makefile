@@ -148,4 +148,4 @@ lint:
 	tools/lint
 
 clean:
-	rm -rf build build-*
+	@tools/remove-tree build build-*
