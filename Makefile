@@ -148,4 +148,4 @@ lint:
 	tools/lint
 
 clean:
-	@tools/remove-tree build build-*
+	tools/remove-tree build build-*
