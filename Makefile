@@ -3,7 +3,8 @@
 # tools/install-deps) and builds only what it runs, in the one build folder build/.
 
 .PHONY: all deps build run test clang-test sanitize soak fuzz bench package check-package repro-check \
-	screenshot golden-ticks format format-check lint mutants clean cross-test distro-test plain-build
+	screenshot golden-ticks format format-check lint mutants clean cross-test distro-test \
+	distro-kill-test plain-build
 
 all: build
 
@@ -94,6 +95,11 @@ DIST ?= trixie
 distro-test:
 	@tools/distro-test $(DIST)
 
+# Kills `make distro-test DIST` with SIGKILL in the middle of its build and fails if anything it
+# mounted is left on the host; quick after a whole `make distro-test`, whose root it reuses.
+distro-kill-test:
+	@tools/distro-kill-test $(DIST)
+
 # The program built and installed in a fresh Debian DIST as a distribution builds it: only
 # CMake, a compiler, Qt and Boost there, and the plain CMake commands.
 plain-build:
@@ -148,4 +154,4 @@ lint:
 	tools/lint
 
 clean:
-	rm -rf build build-*
+	tools/remove-tree build build-*
