@@ -34,8 +34,10 @@ fail() {
 
 # A desktop session has a UTF-8 locale (Qt warns without one). WAYLAND_DEBUG logs every
 # request and event: the window's title and its first buffer show
-# that the window reached the compositor.
+# that the window reached the compositor. The desktop the suite is run from is left out: on
+# Plasma, its Qt integration would load the OpenGL stack into any Qt program.
 env -u DISPLAY -u QT_QPA_PLATFORM -u QT_WAYLAND_CLIENT_BUFFER_INTEGRATION \
+    -u XDG_CURRENT_DESKTOP -u KDE_SESSION_VERSION -u QT_QPA_PLATFORMTHEME \
     XDG_SESSION_TYPE=wayland LC_ALL=C.UTF-8 WAYLAND_DEBUG=client "$program" 2>"$log" &
 pid=$!
 shown=false
