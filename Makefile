@@ -58,19 +58,16 @@ soak:
 fuzz:
 	@tools/fuzz
 
-# Builds build/palla_<version>_<architecture>.deb, installing to /usr; with another ARCH,
-# cross-builds build-ARCH/palla_<version>_ARCH.deb. CPack gives the .deb's own members
-# (control.tar, data.tar) the permissions of the umask, with no setting to say otherwise, so the
-# package is made under Debian's usual umask whatever the builder's.
+# Builds build-package/palla_<version>_<architecture>.deb, installing to /usr, and beside it
+# palla-dbgsym_<version>_<architecture>.ddeb, its debug information, as Debian builds packages
+# (tools/package); with another ARCH, cross-builds them in build-package-ARCH/.
 ifeq ($(filter-out $(NATIVE_ARCH),$(ARCH)),)
 package:
 	@tools/install-deps run package
-	@tools/configure
-	@cmake --build --preset default --target palla_packaged
-	@umask 022 && cmake --build --preset default --target package
+	@tools/package
 else
 package:
-	@umask 022 && tools/cross package $(ARCH)
+	@tools/cross package $(ARCH)
 endif
 
 # Builds the .deb afresh, validates its desktop entry and AppStream metadata, unpacks it into
