@@ -78,12 +78,12 @@ check-package:
 # Builds the packages twice with reprotest, Debian's own check, from a clean clone of HEAD, the
 # second build varied in every way reprotest varies that works here (docs/portability.md), and
 # fails unless the .deb and the -dbgsym package come out the same bytes; on a difference it
-# shows where (diffoscope) and keeps both builds' packages in build-repro/out. Both builds take
-# SOURCE_DATE_EPOCH from the last commit, as Debian's take it from their changelog, unless it is
-# set, and compile everything themselves: a compiler cache would hand the second build the
-# first one's objects. The varied build's locale, et_EE.UTF-8, is made from Debian's definitions
-# into the scratch folder, so that nothing on the machine changes. The user and group are not
-# varied: that needs sudo and a second account on the machine.
+# shows where (diffoscope) and keeps both builds' packages and the report in build-repro/out.
+# Both builds take SOURCE_DATE_EPOCH from the last commit, as Debian's take it from their
+# changelog, unless it is set, and compile everything themselves: a compiler cache would hand
+# the second build the first one's objects. The varied build's locale, et_EE.UTF-8, is made
+# from Debian's definitions into the scratch folder, so that nothing on the machine changes.
+# The user and group are not varied: that needs sudo and a second account on the machine.
 repro-check:
 	@tools/install-deps run test package repro
 	@rm -rf build-repro && mkdir -p build-repro/locales
