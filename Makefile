@@ -59,19 +59,16 @@ soak:
 fuzz:
 	@tools/fuzz
 
-# Builds build/palla_<version>_<architecture>.deb, installing to /usr; with another ARCH,
-# cross-builds build-ARCH/palla_<version>_ARCH.deb. CPack gives the .deb's own members
-# (control.tar, data.tar) the permissions of the umask, with no setting to say otherwise, so the
-# package is made under Debian's usual umask whatever the builder's.
+# Builds build-package/palla_<version>_<architecture>.deb, installing to /usr, and beside it
+# palla-dbgsym_<version>_<architecture>.ddeb, its debug information, as Debian builds packages
+# (tools/package); with another ARCH, cross-builds them in build-package-ARCH/.
 ifeq ($(filter-out $(NATIVE_ARCH),$(ARCH)),)
 package:
 	@tools/install-deps run package
-	@tools/configure
-	@cmake --build --preset default --target palla_packaged
-	@umask 022 && cmake --build --preset default --target package
+	@tools/package
 else
 package:
-	@umask 022 && tools/cross package $(ARCH)
+	@tools/cross package $(ARCH)
 endif
 
 # Builds the .deb afresh, validates its desktop entry and AppStream metadata, unpacks it into
@@ -79,10 +76,26 @@ endif
 check-package:
 	@tools/check-package $(ARCH)
 
-# Builds the .deb twice from clean clones of HEAD, in different folders, at different times,
-# with different umasks, time zones and locales, and fails unless the two are the same bytes.
+# Builds the packages twice with reprotest, Debian's own check, from a clean clone of HEAD, the
+# second build varied in every way reprotest varies that works here (docs/portability.md), and
+# fails unless the .deb and the -dbgsym package come out the same bytes; on a difference it
+# shows where (diffoscope) and keeps both builds' packages and the report in build-repro/out.
+# Both builds take SOURCE_DATE_EPOCH from the last commit, as Debian's take it from their
+# changelog, unless it is set, and compile everything themselves: a compiler cache would hand
+# the second build the first one's objects. The varied build's locale, et_EE.UTF-8, is made
+# from Debian's definitions into the scratch folder, so that nothing on the machine changes.
+# The user and group are not varied: that needs sudo and a second account on the machine.
 repro-check:
-	@tools/repro-check
+	@tools/install-deps run test package repro
+	@rm -rf build-repro && mkdir -p build-repro/locales
+	@git clone --quiet --no-checkout . build-repro/source
+	@git -C build-repro/source checkout --quiet --detach HEAD
+	@localedef -i et_EE -f UTF-8 build-repro/locales/et_EE.UTF-8
+	@SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)} \
+		LOCPATH=$$PWD/build-repro/locales CCACHE_DISABLE=1 env -u CMAKE_CXX_COMPILER_LAUNCHER \
+		reprotest --vary=-user_group --store-dir build-repro/out --source-root build-repro/source \
+		'make package' 'build-package/palla_*.deb build-package/palla-dbgsym_*.ddeb'
+	@rm -rf build-repro
 
 # The whole suite cross-built for ARCH, each test run under its emulator (qemu-user; i386
 # runs on the amd64 kernel itself).
