@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLocale>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
@@ -22,6 +23,20 @@ namespace {
 QString Installed(const QString &path, const char *install = "all")
 {
     return qEnvironmentVariable("PALLA_INSTALLED") + u'/' + QLatin1String(install) + u'/' + path;
+}
+
+// The date of the changelog's newest entry, that of the release.
+QDate ReleaseDate()
+{
+    QFile changelog(QStringLiteral(PALLA_SOURCE_DIR "/desktop/changelog"));
+    if (!changelog.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QString signature;
+    while (!changelog.atEnd() && !signature.startsWith(QLatin1String(" -- ")))
+        signature = QString::fromUtf8(changelog.readLine());
+    // " -- name <address>  Tue, 15 Dec 2026 12:00:00 +0000"
+    const QString when = signature.section(QLatin1String(">  "), 1).trimmed();
+    return QLocale::c().toDateTime(when, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss +0000")).date();
 }
 
 // The id the program gives the desktop for its windows.
@@ -147,6 +162,19 @@ INSTANTIATE_TEST_SUITE_P(Desktop, AnInstall,
                                            Layout{"DebiansLayout", "debian", true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The manual's header names the release as the metadata does, in section 6, that of games.
+TEST_F(Desktop, TheManualsHeaderNamesTheRelease)
+{
+    QProcess gzip;
+    gzip.start(QStringLiteral("gzip"),
+               {QStringLiteral("-dc"), Installed(QStringLiteral("share/man/man6/palla.6.gz"))});
+    ASSERT_TRUE(gzip.waitForFinished());
+    ASSERT_EQ(gzip.exitCode(), 0) << gzip.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(gzip.readAllStandardOutput()).section(u'\n', 0, 0),
+              QStringLiteral(".TH PALLA 6 %1 \"palla %2\" \"Games\"")
+                  .arg(ReleaseDate().toString(Qt::ISODate), QStringLiteral(PALLA_VERSION)));
+}
+
 struct Field
 {
     const char *key;
@@ -220,16 +248,8 @@ TEST_F(Desktop, TheMetadataDescribesTheProgramAsItDescribesItself)
 // The release's date and the program's licence, as the package's own files give them.
 TEST_F(Desktop, TheMetadataGivesTheReleaseDateAndLicenceOfThePackage)
 {
-    QFile changelog(QStringLiteral(PALLA_SOURCE_DIR "/desktop/changelog"));
-    ASSERT_TRUE(changelog.open(QIODevice::ReadOnly | QIODevice::Text));
-    QString signature;
-    while (!changelog.atEnd() && !signature.startsWith(QLatin1String(" -- ")))
-        signature = QString::fromUtf8(changelog.readLine());
-    // " -- name <address>  Tue, 15 Dec 2026 12:00:00 +0000"
-    const QString when = signature.section(QLatin1String(">  "), 1).trimmed();
-    const QDate date
-        = QLocale::c().toDateTime(when, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss +0000")).date();
-    ASSERT_TRUE(date.isValid()) << when.toStdString();
+    const QDate date = ReleaseDate();
+    ASSERT_TRUE(date.isValid());
     EXPECT_EQ(metadata.value(QStringLiteral("component/releases/release/@date")),
               date.toString(Qt::ISODate));
 
