@@ -36,7 +36,7 @@ QDate ReleaseDate()
         signature = QString::fromUtf8(changelog.readLine());
     // " -- name <address>  Tue, 15 Dec 2026 12:00:00 +0000"
     const QString when = signature.section(QLatin1String(">  "), 1).trimmed();
-    return QLocale::c().toDateTime(when, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss +0000")).date();
+    return QLocale::c().toDateTime(when, QStringLiteral("ddd, d MMM yyyy hh:mm:ss +0000")).date();
 }
 
 // The id the program gives the desktop for its windows.
