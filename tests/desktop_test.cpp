@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QImage>
 #include <QLocale>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
@@ -163,14 +162,13 @@ INSTANTIATE_TEST_SUITE_P(Desktop, AnInstall,
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The manual's header names the release as the metadata does, in section 6, that of games.
+// It is read as the build wrote it (PALLA_MANUAL), before it is compressed: a program run
+// under an emulator, as the cross-built tests are, cannot always start another to unpack it.
 TEST_F(Desktop, TheManualsHeaderNamesTheRelease)
 {
-    QProcess gzip;
-    gzip.start(QStringLiteral("gzip"),
-               {QStringLiteral("-dc"), Installed(QStringLiteral("share/man/man6/palla.6.gz"))});
-    ASSERT_TRUE(gzip.waitForFinished());
-    ASSERT_EQ(gzip.exitCode(), 0) << gzip.readAllStandardError().toStdString();
-    EXPECT_EQ(QString::fromUtf8(gzip.readAllStandardOutput()).section(u'\n', 0, 0),
+    QFile manual(QStringLiteral(PALLA_MANUAL));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_EQ(QString::fromUtf8(manual.readLine()).trimmed(),
               QStringLiteral(".TH PALLA 6 %1 \"palla %2\" \"Games\"")
                   .arg(ReleaseDate().toString(Qt::ISODate), QStringLiteral(PALLA_VERSION)));
 }
