@@ -8,6 +8,12 @@
 
 all: build
 
+# Builds and tests run a job on each core, unless CMAKE_BUILD_PARALLEL_LEVEL and
+# CTEST_PARALLEL_LEVEL say how many (.ci/run keeps two).
+CORES := $(shell nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL ?= $(CORES)
+export CTEST_PARALLEL_LEVEL ?= $(CORES)
+
 # The machine's own Debian architecture, unless ARCH names another, one of those in
 # cmake/toolchains/architectures.txt.
 NATIVE_ARCH := $(shell dpkg --print-architecture 2>/dev/null)
