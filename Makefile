@@ -127,7 +127,7 @@ plain-build:
 # Measures the program against a bare window of the same size, headless and, when there
 # is an X display (or Xvfb to make one) and a Wayland one (or Weston to make one), on each.
 bench:
-	@tools/install-deps run bench
+	@tools/install-deps run test
 	@tools/configure benchmarks
 	@cmake --build --preset default --target palla_bench
 	@set --; \
@@ -167,7 +167,7 @@ format-check:
 
 # clang-tidy with the checks in .clang-tidy, over the program's own sources.
 lint:
-	@tools/install-deps run test bench lint
+	@tools/install-deps run test lint
 	@tools/configure tests benchmarks
 	@cmake --build --preset default
 	tools/lint

@@ -93,11 +93,13 @@ def run(command, env):
 Test = collections.namedtuple("Test", "number name labels program")
 
 
-def tests_of(build, env=None):
+def tests_of(build, env=None, config=""):
     """Each test of a build in ctest's order: its number, name and labels, and what it needs
     built: the program of the build it runs, or all of it for a test that installs the build
-    or needs what such a test installed."""
-    listing = subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1"],
+    or needs what such a test installed. A multi-configuration build lists its tests only for
+    a configuration."""
+    listing = subprocess.run(["ctest", "--test-dir", str(build), "--show-only=json-v1"]
+                             + (["-C", config] if config else []),
                              capture_output=True, check=True, env=env).stdout
     tests = []
     for number, test in enumerate(json.loads(listing)["tests"], 1):
