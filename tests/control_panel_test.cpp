@@ -5,10 +5,12 @@
 #include "sim/ball.h"
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,30 @@ TEST_F(AnError, RaisedByATickOpensItsBoxOverTheWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen().empty(); }));
     EXPECT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen().front().parent, &window);
+}
+
+// The focus in another program's window, or in none, while a screen reader presses a button:
+// no window of the program is active, and the box still opens over its window, centred.
+TEST_F(AnError, RaisedWhileTheWindowIsNotActiveOpensItsBoxOverTheWindow)
+{
+    Type("Edit1", QStringLiteral("abc"));
+    QWindow elsewhere; // none of the program's widgets
+    elsewhere.resize(100, 100);
+    elsewhere.show();
+    elsewhere.requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &elsewhere; }));
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    MessageBoxCatcher boxes;
+    QAccessibleInterface *button
+        = QAccessible::queryAccessibleInterface(window.findChild<QPushButton *>("Button10"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->actionInterface(), nullptr);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen().empty(); }));
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen().front().parent, &window);
+    const QPoint offCentre = boxes.seen().front().frame.center() - window.frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
 }
 
 TEST_F(ControlPanel, AltLeavesTheBallMovingInPlaceAtSpeedOne)

@@ -5,12 +5,15 @@
 #include "platform/error_handler.h"
 #include "platform/exceptions.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -52,5 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
         Raised{[] { throw std::runtime_error("standard error"); },
                QStringLiteral("standard error.")},
         Raised{[] { throw 42; }, QStringLiteral("Unknown error.")}));
+
+// With the focus in another program's window, the box opens over the program's window on the
+// screen: not over one that is hidden, nor over a dialog, which comes and goes. Several of
+// each, so that a box opened over any window made would rarely find the right one by chance.
+TEST(AnErrorWhileNoWindowOfTheProgramIsActive, OpensItsBoxOverTheWindowOnTheScreen)
+{
+    std::array<QWidget, 8> hidden;
+    std::array<QDialog, 8> dialogs;
+    for (QDialog &dialog : dialogs)
+        dialog.show();
+    QWidget window;
+    window.show();
+    QWindow elsewhere; // none of the program's widgets
+    elsewhere.show();
+    elsewhere.requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &elsewhere; }));
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    MessageBoxCatcher boxes;
+    ShowException(std::make_exception_ptr(std::runtime_error("standard error")));
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen().front().parent, &window);
+}
 
 } // namespace
