@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,28 @@ TEST_P(UnderAColourScheme, DrawsTheFieldAndTheCaptionsAsUnderALightScheme)
     EXPECT_EQ(drawn.copy(field), light.copy(field));
     for (const QLabel *caption : window.findChildren<QLabel *>())
         EXPECT_EQ(drawn.copy(caption->geometry()), light.copy(caption->geometry()))
+            << caption->text().toStdString();
+}
+
+// A desktop makes the window inactive whenever another window has the focus, the error box's
+// or another program's: the field and the captions keep their colours, pixel for pixel.
+TEST_P(UnderAColourScheme, DrawsTheFieldAndTheCaptionsAlikeWhenTheWindowIsNotActive)
+{
+    TForm1 window;
+    const QImage active = Drawn(window);
+    ASSERT_TRUE(window.isActiveWindow());
+    QWindow elsewhere; // none of the program's widgets
+    elsewhere.show();
+    elsewhere.requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isActiveWindow(); }));
+    EXPECT_EQ(window.palette().currentColorGroup(), QPalette::Inactive);
+    EXPECT_EQ(window.palette().color(QPalette::Inactive, window.backgroundRole()), Field);
+    EXPECT_EQ(window.palette().color(QPalette::Inactive, window.foregroundRole()), Qt::black);
+    const QImage inactive = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect field(0, 0, 300, 200);
+    EXPECT_EQ(inactive.copy(field), active.copy(field));
+    for (const QLabel *caption : window.findChildren<QLabel *>())
+        EXPECT_EQ(inactive.copy(caption->geometry()), active.copy(caption->geometry()))
             << caption->text().toStdString();
 }
 
