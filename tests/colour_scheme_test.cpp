@@ -1,3 +1,5 @@
+#include "tests/support/focus_elsewhere.h"
+
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -6,7 +8,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -143,10 +144,9 @@ TEST_P(UnderAColourScheme, DrawsTheFieldAndTheCaptionsAlikeWhenTheWindowIsNotAct
     TForm1 window;
     const QImage active = Drawn(window);
     ASSERT_TRUE(window.isActiveWindow());
-    QWindow elsewhere; // none of the program's widgets
-    elsewhere.show();
-    elsewhere.requestActivate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isActiveWindow(); }));
+    const FocusElsewhere elsewhere;
+    ASSERT_TRUE(elsewhere.taken());
+    ASSERT_FALSE(window.isActiveWindow());
     EXPECT_EQ(window.palette().currentColorGroup(), QPalette::Inactive);
     EXPECT_EQ(window.palette().color(QPalette::Inactive, window.backgroundRole()), Field);
     EXPECT_EQ(window.palette().color(QPalette::Inactive, window.foregroundRole()), Qt::black);

@@ -1,3 +1,4 @@
+#include "tests/support/focus_elsewhere.h"
 #include "tests/support/message_box_catcher.h"
 
 #include "platform/image.h"
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -169,12 +169,8 @@ TEST_F(AnError, RaisedByATickOpensItsBoxOverTheWindow)
 TEST_F(AnError, RaisedWhileTheWindowIsNotActiveOpensItsBoxOverTheWindow)
 {
     Type("Edit1", QStringLiteral("abc"));
-    QWindow elsewhere; // none of the program's widgets
-    elsewhere.resize(100, 100);
-    elsewhere.show();
-    elsewhere.requestActivate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &elsewhere; }));
-    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    const FocusElsewhere elsewhere;
+    ASSERT_TRUE(elsewhere.taken());
     MessageBoxCatcher boxes;
     QAccessibleInterface *button
         = QAccessible::queryAccessibleInterface(window.findChild<QPushButton *>("Button10"));

@@ -1,3 +1,4 @@
+#include "tests/support/focus_elsewhere.h"
 #include "tests/support/message_box_catcher.h"
 #include "tests/support/raised_error.h"
 
@@ -5,11 +6,10 @@
 #include "platform/error_handler.h"
 #include "platform/exceptions.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -67,11 +67,8 @@ TEST(AnErrorWhileNoWindowOfTheProgramIsActive, OpensItsBoxOverTheWindowOnTheScre
         dialog.show();
     QWidget window;
     window.show();
-    QWindow elsewhere; // none of the program's widgets
-    elsewhere.show();
-    elsewhere.requestActivate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &elsewhere; }));
-    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    const FocusElsewhere elsewhere;
+    ASSERT_TRUE(elsewhere.taken());
     MessageBoxCatcher boxes;
     ShowException(std::make_exception_ptr(std::runtime_error("standard error")));
     ASSERT_EQ(boxes.seen().size(), 1u);
