@@ -7,16 +7,18 @@
 #include <QPluginLoader>
 
 #include <cstring>
+#include <iterator>
 #include <span>
 
 QStringList NamedPlatforms(int argc, char **argv)
 {
     QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    // As Qt reads them: an option with no name after it is passed over.
     const std::span arguments(argv, static_cast<std::size_t>(argc));
-    for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
-        const char *argument = arguments[i];
-        if (std::strcmp(argument, "-platform") == 0 || std::strcmp(argument, "--platform") == 0)
-            named = QString::fromLocal8Bit(arguments[++i]);
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        if ((std::strcmp(*argument, "-platform") == 0 || std::strcmp(*argument, "--platform") == 0)
+            && std::next(argument) != arguments.end())
+            named = QString::fromLocal8Bit(*++argument);
     }
     QStringList names;
     for (const QString &platform : named.split(u';', Qt::SkipEmptyParts))
