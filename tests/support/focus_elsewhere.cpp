@@ -3,11 +3,20 @@
 #include <QApplication>
 #include <QTest>
 
-FocusElsewhere::FocusElsewhere()
+namespace {
+
+// Shows the window and gives it the focus; whether it took it from the program's windows.
+bool TakeTheFocus(QWindow &window)
 {
-    FWindow.resize(100, 100);
-    FWindow.show();
-    FWindow.requestActivate();
-    FTaken = QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == &FWindow; })
-             && QApplication::activeWindow() == nullptr;
+    window.resize(100, 100);
+    window.show();
+    window.requestActivate();
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &window; })
+           && QApplication::activeWindow() == nullptr;
 }
+
+} // namespace
+
+FocusElsewhere::FocusElsewhere()
+    : FTaken(TakeTheFocus(FWindow))
+{}

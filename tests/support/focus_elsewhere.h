@@ -15,5 +15,5 @@ public:
 
 private:
     QWindow FWindow;
-    bool FTaken = false;
+    bool FTaken; // made after the window
 };
