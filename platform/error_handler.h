@@ -8,8 +8,9 @@
 QString ApplicationTitle();
 
 // Shows an error in a message box with the error icon, one OK button and the program's
-// title as caption. The message gets a closing full stop when it lacks one, and is shown
-// as plain text. Returns once the box is dismissed.
+// title as caption, over the active window, or over the program's window on the screen when
+// none of its windows is active. The message gets a closing full stop when it lacks one, and
+// is shown as plain text. Returns once the box is dismissed.
 void ShowException(const std::exception_ptr &error) noexcept;
 
 // Runs an event handler. Whatever it throws is shown by ShowException and goes no

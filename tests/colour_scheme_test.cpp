@@ -1,3 +1,5 @@
+#include "tests/support/focus_elsewhere.h"
+
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -132,6 +134,27 @@ TEST_P(UnderAColourScheme, DrawsTheFieldAndTheCaptionsAsUnderALightScheme)
     EXPECT_EQ(drawn.copy(field), light.copy(field));
     for (const QLabel *caption : window.findChildren<QLabel *>())
         EXPECT_EQ(drawn.copy(caption->geometry()), light.copy(caption->geometry()))
+            << caption->text().toStdString();
+}
+
+// A desktop makes the window inactive whenever another window has the focus, the error box's
+// or another program's: the field and the captions keep their colours, pixel for pixel.
+TEST_P(UnderAColourScheme, DrawsTheFieldAndTheCaptionsAlikeWhenTheWindowIsNotActive)
+{
+    TForm1 window;
+    const QImage active = Drawn(window);
+    ASSERT_TRUE(window.isActiveWindow());
+    const FocusElsewhere elsewhere;
+    ASSERT_TRUE(elsewhere.taken());
+    ASSERT_FALSE(window.isActiveWindow());
+    EXPECT_EQ(window.palette().currentColorGroup(), QPalette::Inactive);
+    EXPECT_EQ(window.palette().color(QPalette::Inactive, window.backgroundRole()), Field);
+    EXPECT_EQ(window.palette().color(QPalette::Inactive, window.foregroundRole()), Qt::black);
+    const QImage inactive = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect field(0, 0, 300, 200);
+    EXPECT_EQ(inactive.copy(field), active.copy(field));
+    for (const QLabel *caption : window.findChildren<QLabel *>())
+        EXPECT_EQ(inactive.copy(caption->geometry()), active.copy(caption->geometry()))
             << caption->text().toStdString();
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/focus_elsewhere.h"
 #include "tests/support/message_box_catcher.h"
 
 #include "platform/image.h"
@@ -5,6 +6,7 @@
 #include "sim/ball.h"
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,6 +162,26 @@ TEST_F(AnError, RaisedByATickOpensItsBoxOverTheWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen().empty(); }));
     EXPECT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen().front().parent, &window);
+}
+
+// The focus in another program's window, or in none, while a screen reader presses a button:
+// no window of the program is active, and the box still opens over its window, centred.
+TEST_F(AnError, RaisedWhileTheWindowIsNotActiveOpensItsBoxOverTheWindow)
+{
+    Type("Edit1", QStringLiteral("abc"));
+    const FocusElsewhere elsewhere;
+    ASSERT_TRUE(elsewhere.taken());
+    MessageBoxCatcher boxes;
+    QAccessibleInterface *button
+        = QAccessible::queryAccessibleInterface(window.findChild<QPushButton *>("Button10"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->actionInterface(), nullptr);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.seen().empty(); }));
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen().front().parent, &window);
+    const QPoint offCentre = boxes.seen().front().frame.center() - window.frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
 }
 
 TEST_F(ControlPanel, AltLeavesTheBallMovingInPlaceAtSpeedOne)

@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLayout>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -16,9 +18,11 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -87,6 +91,15 @@ constexpr int Longest = 32767;
 // The size of an error box whose text scrolls, where the screen has room for it.
 constexpr QSize ComfortableSize{600, 450};
 
+// The label that shows the error icon.
+const QLabel *IconOf(const TErrorBox &box)
+{
+    for (const QLabel *label : box.findChildren<QLabel *>())
+        if (!label->pixmap().isNull())
+            return label;
+    return nullptr;
+}
+
 // The whole message can be read: in a label that shows all of it, or in a view that wraps it
 // anywhere and scrolls; never in both.
 void ExpectTheWholeMessageReadable(const TErrorBox &box)
@@ -133,6 +146,23 @@ void ExpectTheWholeMessageReadable(const TErrorBox &box)
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width());
         }
         EXPECT_TRUE(box.rect().contains(label->geometry()));
+        // No wider than the icon and the longest line need side by side, or OK if it is
+        // wider, with the layout's margins and spacing around them.
+        qreal longest = 0;
+        for (const QString &line : box.Text().split(u'\n'))
+            longest = std::max(longest, QFontMetricsF(label->font()).horizontalAdvance(line));
+        const QLabel *icon = IconOf(box);
+        ASSERT_NE(icon, nullptr);
+        const QLayout *layout = box.layout();
+        const QLayout *row = layout->itemAt(0)->layout();
+        ASSERT_NE(row, nullptr);
+        const auto *buttons = box.findChild<QDialogButtonBox *>();
+        ASSERT_NE(buttons, nullptr);
+        const int content = std::max(icon->pixmap().deviceIndependentSize().toSize().width()
+                                         + row->spacing() + qCeil(longest),
+                                     buttons->sizeHint().width());
+        const QMargins margins = layout->contentsMargins();
+        EXPECT_LE(box.width(), margins.left() + content + margins.right());
     }
 }
 
@@ -414,10 +444,7 @@ TEST_F(ABoxShown, ShowsItsIconLeftOfTheMessageAndOkBelowAtTheRight)
         box.show();
         QCoreApplication::processEvents();
         QWidget *text = box.Label() ? static_cast<QWidget *>(box.Label()) : box.View();
-        const QLabel *icon = nullptr;
-        for (const QLabel *label : box.findChildren<QLabel *>())
-            if (!label->pixmap().isNull())
-                icon = label;
+        const QLabel *icon = IconOf(box);
         ASSERT_NE(icon, nullptr);
         const QRect ok(box.OkButton()->mapTo(&box, QPoint()), box.OkButton()->size());
         EXPECT_LT(icon->geometry().right(), text->geometry().left());

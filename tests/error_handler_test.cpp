@@ -1,3 +1,4 @@
+#include "tests/support/focus_elsewhere.h"
 #include "tests/support/message_box_catcher.h"
 #include "tests/support/raised_error.h"
 
@@ -6,11 +7,13 @@
 #include "platform/exceptions.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -52,5 +55,40 @@ INSTANTIATE_TEST_SUITE_P(
         Raised{[] { throw std::runtime_error("standard error"); },
                QStringLiteral("standard error.")},
         Raised{[] { throw 42; }, QStringLiteral("Unknown error.")}));
+
+// Over the window the user works in, even a box or another dialog, as an earlier error's box
+// still up is: the new box stays above it.
+TEST(AnErrorWhileADialogIsActive, OpensItsBoxOverTheDialog)
+{
+    QWidget window;
+    window.show();
+    QDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    MessageBoxCatcher boxes;
+    ShowException(std::make_exception_ptr(std::runtime_error("standard error")));
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen().front().parent, &dialog);
+}
+
+// With the focus in another program's window, the box opens over the program's window on the
+// screen: not over one that is hidden, nor over a dialog, which comes and goes. Many of
+// each, so that a box opened over any window made would rarely find the right one by chance.
+TEST(AnErrorWhileNoWindowOfTheProgramIsActive, OpensItsBoxOverTheWindowOnTheScreen)
+{
+    std::array<QWidget, 32> hidden;
+    std::array<QDialog, 32> dialogs;
+    for (QDialog &dialog : dialogs)
+        dialog.show();
+    QWidget window;
+    window.show();
+    const FocusElsewhere elsewhere;
+    ASSERT_TRUE(elsewhere.taken());
+    MessageBoxCatcher boxes;
+    ShowException(std::make_exception_ptr(std::runtime_error("standard error")));
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    EXPECT_EQ(boxes.seen().front().parent, &window);
+}
 
 } // namespace

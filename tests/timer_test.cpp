@@ -107,12 +107,17 @@ TEST(Timer, AssigningTheHandlerRestartsTheCountdown)
         EXPECT_GE(since, 300);
 }
 
+// A running 150 ms countdown, set to 300 ms again and again: it ticks, and not before 300 ms
+// from the latest setting. A countdown that was not restarted, or kept its old interval, would
+// tick 150 ms on.
 TEST(Timer, SettingTheIntervalRestartsTheCountdownAndZeroStopsIt)
 {
     Restarts restarts;
     TTimer timer;
+    timer.SetInterval(150);
     timer.SetOnTimer(restarts.Counter());
     restarts.RepeatFor(600, [&] { timer.SetInterval(300); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !restarts.sinceRestart.empty(); }, Patience));
     for (qint64 since : restarts.sinceRestart)
         EXPECT_GE(since, 300);
     const std::size_t before = restarts.sinceRestart.size();

@@ -1,9 +1,11 @@
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/program_icon.h"
+#include "ui/qt_platforms.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,18 +13,26 @@ namespace {
 
 QtMessageHandler QtsOwnHandler = nullptr;
 
+// The platforms the user named, read before Qt takes its options off the command line.
+QStringList Named;
+
 // Qt chooses and opens the platform from its own options and environment. Where it can open
 // none, it ends the program with a fatal message, a long one, and an abort; its warnings before
-// that say what it tried. The fatal message becomes one line and a plain exit.
+// that say what it tried. Where every platform named has a plugin, the fault is the display's,
+// and the fatal message becomes one line. A name Qt has no plugin for is a mistake the user can
+// mend only from Qt's message, which lists the platforms it has. Either way, a plain exit.
 void SayWhyNoWindowOpens(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
         QtsOwnHandler(type, context, message);
         return;
     }
-    std::fputs("palla: no display to open the window on (set DISPLAY or WAYLAND_DISPLAY, or "
-               "choose a platform with -platform or QT_QPA_PLATFORM, e.g. offscreen)\n",
-               stderr);
+    if (std::all_of(Named.cbegin(), Named.cend(), QtHasPlatform))
+        std::fputs("palla: no display to open the window on (set DISPLAY or WAYLAND_DISPLAY, or "
+                   "choose a platform with -platform or QT_QPA_PLATFORM, e.g. offscreen)\n",
+                   stderr);
+    else
+        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
     std::_Exit(1);
 }
 
@@ -44,6 +54,7 @@ int main(int argc, char **argv)
 {
     AnswerCommandLine(argc, argv);
     PreferSmallRepaintsOverX11();
+    Named = NamedPlatforms(argc, argv);
     QtsOwnHandler = qInstallMessageHandler(SayWhyNoWindowOpens);
     QApplication application(argc, argv);
     qInstallMessageHandler(QtsOwnHandler);

@@ -40,6 +40,6 @@ void MessageBoxCatcher::Answer()
         buttons.append(button->text());
     const Qt::TextFormat format = box->Label() ? box->Label()->textFormat() : Qt::PlainText;
     FSeen.push_back({box->windowTitle(), box->Text(), ShowsTheErrorIcon(*box), buttons, format,
-                     box->windowIcon(), box->parentWidget()});
+                     box->windowIcon(), box->parentWidget(), box->frameGeometry()});
     box->OkButton()->click();
 }

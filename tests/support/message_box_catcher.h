@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -22,6 +23,7 @@ public:
         Qt::TextFormat format;
         QIcon windowIcon;      // what the title bar and the task bar show
         const QWidget *parent; // the window it opens over
+        QRect frame;           // where it opened, frame and all
     };
 
     MessageBoxCatcher();
