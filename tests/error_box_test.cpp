@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -614,5 +615,93 @@ TEST_F(ABoxShown, IsReadAsAnAlertWithItsMessage)
     EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("palla"));
     EXPECT_EQ(read->text(QAccessible::Description), message);
 }
+
+// Screen readers are active for one test: Qt then makes each control's reading as soon as the
+// control tells of a change, as when the box is being made.
+class ScreenReadersForATest
+{
+public:
+    ScreenReadersForATest() { QAccessible::setActive(true); }
+    ~ScreenReadersForATest() { QAccessible::setActive(false); }
+    ScreenReadersForATest(const ScreenReadersForATest &) = delete;
+    ScreenReadersForATest &operator=(const ScreenReadersForATest &) = delete;
+    ScreenReadersForATest(ScreenReadersForATest &&) = delete;
+    ScreenReadersForATest &operator=(ScreenReadersForATest &&) = delete;
+};
+
+class StyleWhoseMessagesCannotBeSelected : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_MessageBox_TextInteractionFlags)
+            return Qt::NoTextInteraction;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+struct Selectable
+{
+    const char *name;
+    std::function<QStyle *()> style;
+    bool selectable;
+};
+
+void PrintTo(const Selectable &s, std::ostream *out)
+{
+    *out << s.name;
+}
+
+class AMessageUnderAStyle : public ABoxShown, public ::testing::WithParamInterface<Selectable>
+{};
+
+// The message is read as a label, named by its text; where the style lets it be selected, its
+// text is offered as text too, selected as on the screen. Markup and an ampersand stay as typed.
+TEST_P(AMessageUnderAStyle, IsReadAsALabelAndAsTextWhereItCanBeSelected)
+{
+    const StyleForATest styled(GetParam().style());
+    const ScreenReadersForATest screenReaders;
+    const QString message = QStringLiteral("'<b>a&b</b>' is not a valid integer value.");
+    TErrorBox box(QStringLiteral("palla"), message, &over);
+    ASSERT_NE(box.Label(), nullptr);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(box.Label());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::StaticText);
+    EXPECT_EQ(read->text(QAccessible::Name), message);
+    QAccessibleTextInterface *text = read->textInterface();
+    ASSERT_EQ(text != nullptr, GetParam().selectable);
+    if (!text)
+        return;
+    EXPECT_EQ(text->characterCount(), message.size());
+    EXPECT_EQ(text->text(0, int(message.size())), message);
+    EXPECT_EQ(text->text(4, 7), QStringLiteral("a&b"));
+    EXPECT_EQ(text->text(7, 4), QString());
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    text->setSelection(0, 4, 7);
+    EXPECT_EQ(box.Label()->selectedText(), QStringLiteral("a&b"));
+    EXPECT_EQ(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(4, 7));
+    EXPECT_EQ(text->cursorPosition(), 7);
+    text->selection(1, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 0)) << "there is one selection only";
+
+    text->removeSelection(0);
+    EXPECT_FALSE(box.Label()->hasSelectedText());
+    EXPECT_EQ(text->cursorPosition(), 0);
+    text->addSelection(1, 2);
+    EXPECT_EQ(box.Label()->selectedText(), QStringLiteral("<"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, AMessageUnderAStyle,
+    ::testing::Values(
+        Selectable{"Fusion", [] { return new QProxyStyle(QStringLiteral("Fusion")); }, true},
+        Selectable{"NotSelectable", [] { return new StyleWhoseMessagesCannotBeSelected; }, false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
