@@ -134,6 +134,13 @@ void TErrorBox::showEvent(QShowEvent *event)
     QAccessible::updateAccessibility(&alert);
 }
 
+void TErrorBox::done(int result)
+{
+    QDialog::done(result);
+    // No longer among the program's windows, where a screen reader would find a hidden alert.
+    destroy();
+}
+
 // Shown, the view has its final width and its style's font: the text is laid out there, once,
 // and the box is as tall as the text needs, within the largest size.
 void TErrorBox::FitToText()

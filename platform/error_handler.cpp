@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
+
+#include <memory>
 
 QString ApplicationTitle()
 {
@@ -26,6 +29,13 @@ QString MessageOf(const std::exception_ptr &error)
     }
 }
 
+// The last box shown over a window, kept with it after it closed.
+QPointer<TErrorBox> &KeptBox()
+{
+    static QPointer<TErrorBox> box;
+    return box;
+}
+
 } // namespace
 
 void ShowException(const std::exception_ptr &error) noexcept
@@ -35,8 +45,15 @@ void ShowException(const std::exception_ptr &error) noexcept
         if (!message.endsWith(u'.'))
             message += u'.';
         // Over the window the user was working in, so it is seen where the error happened.
-        TErrorBox box(ApplicationTitle(), message, QApplication::activeWindow());
-        box.exec();
+        QWidget *over = QApplication::activeWindow();
+        auto box = std::make_unique<TErrorBox>(ApplicationTitle(), message, over);
+        box->exec();
+        // A screen reader told that the box closed asks about it afterwards, and a box let go of
+        // now would leave it unanswered. The one over a window stays, closed, with that window
+        // until the next box has closed, long after the questions; one over no window goes
+        // now, as nothing else would let go of it.
+        const std::unique_ptr<TErrorBox> previous(KeptBox().data());
+        KeptBox() = over ? box.release() : nullptr;
     } catch (...) {
         // Nothing sensible is left to show an error with; the program carries on.
     }

@@ -704,4 +704,22 @@ INSTANTIATE_TEST_SUITE_P(
         Selectable{"NotSelectable", [] { return new StyleWhoseMessagesCannotBeSelected; }, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Closed, the box is no longer among the program's windows, where a screen reader would find a
+// hidden alert; its controls stay, and can still be read.
+TEST_F(ABoxShown, ClosedLeavesTheProgramsWindowsButCanStillBeRead)
+{
+    const qsizetype before = QGuiApplication::topLevelWindows().size();
+    TErrorBox box(QStringLiteral("palla"), QStringLiteral("Errore."), &over);
+    box.show();
+    ASSERT_EQ(QGuiApplication::topLevelWindows().size(), before + 1);
+    box.accept();
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.windowHandle(), nullptr);
+    EXPECT_EQ(QGuiApplication::topLevelWindows().size(), before);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->state().invisible);
+    EXPECT_EQ(read->text(QAccessible::Description), QStringLiteral("Errore."));
+}
+
 } // namespace
