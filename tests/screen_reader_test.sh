@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The program under a screen reader's kind of client (screen_reader_client.py), on an Xvfb
+# screen, a session bus and an accessibility bus of its own: an error box opened and closed
+# through the bus must leave nothing in Qt's accessibility log, where each line is a question
+# about an object the program had already let go of. Qt 6.4 logs those at debug level, so the
+# debug lines of its accessibility bridge are turned on.
+#   screen_reader_test.sh PROGRAM    or    screen_reader_test.sh EMULATOR PROGRAM
+# A window manager (Openbox) makes the window active as a desktop does, so that the box opens
+# over it. Exits 77 (skipped) when Xvfb, xauth, Openbox, the X utilities (x11-utils), D-Bus, the
+# accessibility bus or its Python bindings are not installed.
+set -euo pipefail
+here=$(dirname "$(realpath "$0")")
+program=("$@")
+
+for command in xvfb-run xauth openbox xprop dbus-run-session; do
+    if ! command -v "$command" >/dev/null; then
+        echo "skipped: $command is not installed"
+        exit 77
+    fi
+done
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || { echo "skipped: $launcher is not installed"; exit 77; }
+# The bindings are the system's, for its own Python.
+python=/usr/bin/python3
+if ! "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
+    echo "skipped: the accessibility bus's Python bindings are not installed"
+    exit 77
+fi
+
+if [ -z "${PALLA_SCREEN_READER_INNER:-}" ]; then
+    export PALLA_SCREEN_READER_INNER=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
+fi
+
+runtime=$(mktemp -d /tmp/palla-screen-reader-XXXXXX)
+log=$runtime/program.log
+bus=
+wm=
+pid=
+finish() {
+    local started
+    for started in "$pid" "$wm" "$bus"; do
+        [ -z "$started" ] || kill "$started" 2>/dev/null || true
+    done
+    rm -rf "$runtime"
+}
+trap finish EXIT
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] && break
+    sleep 0.1
+done
+[[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *'window id'* ]] || { echo "Openbox did not start" >&2; exit 1; }
+
+"$launcher" --launch-immediately &
+bus=$!
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=x11 XDG_RUNTIME_DIR="$runtime" \
+    LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    QT_LOGGING_RULES="qt.accessibility.atspi.debug=true" "${program[@]}" 2>"$log" &
+pid=$!
+
+status=0
+"$python" "$here/screen_reader_client.py" "$(basename "${program[-1]}")" "$log" || status=$?
+kill -0 "$pid" 2>/dev/null || { echo "FAILED: the program ended by itself"; status=1; }
+if [ "$status" -ne 0 ]; then
+    echo "--- the program's messages, each with the times it came:"
+    sort "$log" | uniq -c | sort -rn
+fi
+exit "$status"
