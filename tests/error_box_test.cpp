@@ -445,23 +445,31 @@ TEST_F(ABoxShown, ClosesWithReturnFromTheScrollingMessage)
     EXPECT_EQ(accepted, 1);
 }
 
-// A style may let the keyboard reach into a message box's text; OK keeps the focus all the
-// same.
-class StyleWhoseMessagesTakeTheKeyboard : public QProxyStyle
+// A style that says what a message box's text lets the user do with it.
+class StyleWhoseMessagesAllow : public QProxyStyle
 {
 public:
+    explicit StyleWhoseMessagesAllow(Qt::TextInteractionFlags flags)
+        : FFlags(flags)
+    {}
+
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returned) const override
     {
         if (hint == SH_MessageBox_TextInteractionFlags)
-            return Qt::TextBrowserInteraction;
+            return int(FFlags);
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
+
+private:
+    Qt::TextInteractionFlags FFlags;
 };
 
+// A style may let the keyboard reach into a message box's text; OK keeps the focus all the
+// same.
 TEST_F(ABoxShown, StartsWithTheFocusOnOkUnderAStyleWhoseMessageTakesTheKeyboard)
 {
-    const StyleForATest styled(new StyleWhoseMessagesTakeTheKeyboard);
+    const StyleForATest styled(new StyleWhoseMessagesAllow(Qt::TextBrowserInteraction));
     TErrorBox box(QStringLiteral("palla"), QStringLiteral("'abc' is not a valid integer value."),
                   &over);
     box.show();
@@ -622,29 +630,20 @@ class ScreenReadersForATest
 {
 public:
     ScreenReadersForATest() { QAccessible::setActive(true); }
-    ~ScreenReadersForATest() { QAccessible::setActive(false); }
+    ~ScreenReadersForATest() { QAccessible::setActive(FWereActive); }
     ScreenReadersForATest(const ScreenReadersForATest &) = delete;
     ScreenReadersForATest &operator=(const ScreenReadersForATest &) = delete;
     ScreenReadersForATest(ScreenReadersForATest &&) = delete;
     ScreenReadersForATest &operator=(ScreenReadersForATest &&) = delete;
-};
 
-class StyleWhoseMessagesCannotBeSelected : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returned) const override
-    {
-        if (hint == SH_MessageBox_TextInteractionFlags)
-            return Qt::NoTextInteraction;
-        return QProxyStyle::styleHint(hint, option, widget, returned);
-    }
+private:
+    bool FWereActive = QAccessible::isActive();
 };
 
 struct Selectable
 {
     const char *name;
-    std::function<QStyle *()> style;
+    Qt::TextInteractionFlags flags;
     bool selectable;
 };
 
@@ -660,7 +659,7 @@ class AMessageUnderAStyle : public ABoxShown, public ::testing::WithParamInterfa
 // text is offered as text too, selected as on the screen. Markup and an ampersand stay as typed.
 TEST_P(AMessageUnderAStyle, IsReadAsALabelAndAsTextWhereItCanBeSelected)
 {
-    const StyleForATest styled(GetParam().style());
+    const StyleForATest styled(new StyleWhoseMessagesAllow(GetParam().flags));
     const ScreenReadersForATest screenReaders;
     const QString message = QStringLiteral("'<b>a&b</b>' is not a valid integer value.");
     TErrorBox box(QStringLiteral("palla"), message, &over);
@@ -699,9 +698,11 @@ TEST_P(AMessageUnderAStyle, IsReadAsALabelAndAsTextWhereItCanBeSelected)
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, AMessageUnderAStyle,
-    ::testing::Values(
-        Selectable{"Fusion", [] { return new QProxyStyle(QStringLiteral("Fusion")); }, true},
-        Selectable{"NotSelectable", [] { return new StyleWhoseMessagesCannotBeSelected; }, false}),
+    ::testing::Values(Selectable{"ByMouse", Qt::TextSelectableByMouse, true},
+                      Selectable{"ByKeyboard", Qt::TextSelectableByKeyboard, true},
+                      Selectable{"AsInABrowser", Qt::TextBrowserInteraction, true},
+                      Selectable{"NotAtAll", Qt::NoTextInteraction, false},
+                      Selectable{"OnlyItsLinks", Qt::LinksAccessibleByMouse, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Closed, the box is no longer among the program's windows, where a screen reader would find a

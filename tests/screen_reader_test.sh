@@ -46,13 +46,7 @@ finish() {
 }
 trap finish EXIT
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] && break
-    sleep 0.1
-done
-[[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *'window id'* ]] || { echo "Openbox did not start" >&2; exit 1; }
+. "$here/window_manager.sh"
 
 "$launcher" --launch-immediately &
 bus=$!
