@@ -64,6 +64,13 @@ public:
             return Label()->text();
         return QAccessibleWidget::text(type);
     }
+    // Read-only, as Qt reads a label.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
 
     QString text(int startOffset, int endOffset) const override
     {

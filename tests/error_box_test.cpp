@@ -668,6 +668,7 @@ TEST_P(AMessageUnderAStyle, IsReadAsALabelAndAsTextWhereItCanBeSelected)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->role(), QAccessible::StaticText);
     EXPECT_EQ(read->text(QAccessible::Name), message);
+    EXPECT_TRUE(read->state().readOnly);
     QAccessibleTextInterface *text = read->textInterface();
     ASSERT_EQ(text != nullptr, GetParam().selectable);
     if (!text)
