@@ -5,12 +5,17 @@ one does: its name, role, states, description, parent and children. Through the 
 types a bad number into the program's first edit box, presses "Imposta", waits for the error
 box, presses its OK button and waits for the box to be gone from the program's windows.
 
-    screen_reader_client.py PROGRAM_NAME LOG
-LOG is the file the program's messages go to. Prints how many events it heard and how many lines
-the program logged in Qt's accessibility categories while the box opened and while it closed;
-exits 1 when it logged any, or when a step does not come about within its bounds.
+    screen_reader_client.py LOG COMMAND...
+Starts the program with COMMAND, its messages going to LOG, once it listens: a program learns
+who listens as it starts, and one that starts first may miss a listener still registering and
+tell it nothing. Prints how many events it heard and how many lines the program logged in Qt's
+accessibility categories while the box opened and while it closed; exits 1 when it logged any,
+when it told of nothing while the box opened or closed, when the program ended by itself, or
+when a step does not come about within its bounds.
 """
 
+import os
+import subprocess
 import sys
 import time
 
@@ -32,7 +37,9 @@ EVENTS = [
 # Bounds, not pauses: each wait ends as soon as what it waits for has come about.
 STEP_SECONDS = 20
 
-name, log = sys.argv[1:3]
+log = sys.argv[1]
+command = sys.argv[2:]
+name = os.path.basename(command[-1])
 events = []
 
 
@@ -73,6 +80,10 @@ def heard(event):
 listener = Atspi.EventListener.new(heard)
 for kind in EVENTS:
     listener.register(kind)
+# The registry has the listener once it has answered a question asked after it.
+Atspi.get_desktop(0).get_child_count()
+with open(log, "w", encoding="utf-8") as messages:
+    program = subprocess.Popen(command, stderr=messages)
 
 
 def until(what, condition):
@@ -89,6 +100,7 @@ def until(what, condition):
         # Waits for the next message, or a short while, whichever comes first.
         GLib.timeout_add(20, lambda: False)
         context.iteration(True)
+    program.kill()
     sys.exit(f"screen reader: {what} within {STEP_SECONDS} s: no")
 
 
@@ -153,9 +165,12 @@ until("the text typed", lambda: Atspi.Text.get_text(edit, 0, -1) == "abc")
 before = logged()
 heard_before = len(events)
 press(button)
+# Listed among the program's windows, the box has been shown, and what it told of as it was
+# made and shown has come by the time the program answers the look for its OK button. Whether
+# the window manager gives it the focus is its own affair: pressed through the bus, not the
+# keyboard, the box may open without it.
 box = until("the error box", lambda: len(windows(app)) > 1 and windows(app)[-1])
 ok = until("its OK button", lambda: first(box, Atspi.Role.PUSH_BUTTON))
-until("the focus on OK", lambda: "focus:" in events[heard_before:])
 opening = logged() - before
 heard_opening = len(events) - heard_before
 press(ok)
@@ -166,4 +181,14 @@ closing = logged() - before - opening
 heard_closing = len(events) - heard_before - heard_opening
 print(f"screen reader: the box's opening: {heard_opening} events, {opening} lines logged;"
       f" its closing: {heard_closing} events, {closing} lines logged", flush=True)
-sys.exit(1 if opening or closing else 0)
+failed = bool(opening or closing)
+# Told nothing, the client asked nothing, and the program's silence would prove nothing.
+if not heard_opening or not heard_closing:
+    print("screen reader: told of nothing while the box opened or closed", flush=True)
+    failed = True
+if program.poll() is not None:
+    print("screen reader: the program ended by itself", flush=True)
+    failed = True
+program.terminate()
+program.wait()
+sys.exit(1 if failed else 0)

@@ -6,13 +6,13 @@
 # debug lines of its accessibility bridge are turned on.
 #   screen_reader_test.sh PROGRAM    or    screen_reader_test.sh EMULATOR PROGRAM
 # A window manager (Openbox) makes the window active as a desktop does, so that the box opens
-# over it. Exits 77 (skipped) when Xvfb, xauth, Openbox, the X utilities (x11-utils), D-Bus, the
+# over it. Exits 77 (skipped) when Xvfb, Openbox, the X utilities (x11-utils), D-Bus, the
 # accessibility bus or its Python bindings are not installed.
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 program=("$@")
 
-for command in xvfb-run xauth openbox xprop dbus-run-session; do
+for command in Xvfb openbox xprop dbus-run-session; do
     if ! command -v "$command" >/dev/null; then
         echo "skipped: $command is not installed"
         exit 77
@@ -29,35 +29,43 @@ fi
 
 if [ -z "${PALLA_SCREEN_READER_INNER:-}" ]; then
     export PALLA_SCREEN_READER_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
+    exec dbus-run-session -- "$0" "$@"
 fi
 
 runtime=$(mktemp -d /tmp/palla-screen-reader-XXXXXX)
 log=$runtime/program.log
+xvfb=
 bus=
 wm=
-pid=
 finish() {
     local started
-    for started in "$pid" "$wm" "$bus"; do
+    for started in "$wm" "$bus" "$xvfb"; do
         [ -z "$started" ] || kill "$started" 2>/dev/null || true
     done
     rm -rf "$runtime"
 }
 trap finish EXIT
 
+# An X server of its own on a display it finds free, named once it takes clients: xvfb-run -a
+# can hand two runs started together the same display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$runtime/display" ] && break
+    sleep 0.1
+done
+[ -s "$runtime/display" ] || { echo "Xvfb did not start:" >&2; cat "$runtime/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(cat "$runtime/display")"
 . "$here/window_manager.sh"
 
 "$launcher" --launch-immediately &
 bus=$!
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=x11 XDG_RUNTIME_DIR="$runtime" \
-    LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    QT_LOGGING_RULES="qt.accessibility.atspi.debug=true" "${program[@]}" 2>"$log" &
-pid=$!
 
 status=0
-"$python" "$here/screen_reader_client.py" "$(basename "${program[-1]}")" "$log" || status=$?
-kill -0 "$pid" 2>/dev/null || { echo "FAILED: the program ended by itself"; status=1; }
+"$python" "$here/screen_reader_client.py" "$log" \
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=x11 XDG_RUNTIME_DIR="$runtime" \
+    LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    QT_LOGGING_RULES="qt.accessibility.atspi.debug=true" "${program[@]}" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- the program's messages, each with the times it came:"
     sort "$log" | uniq -c | sort -rn
