@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 
 namespace {
 
@@ -39,6 +40,104 @@ private:
     }
 };
 
+// A label of plain text the user may select, read as Qt reads it, with its text offered as
+// text as well. Qt's own reading of a label has none, yet what lets the text be selected tells
+// the label of every change to its text as it is laid out: Qt's bridge to screen readers has
+// nowhere to send that, and logs it as an error.
+class TSelectableLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit TSelectableLabelAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Label()->text();
+        return QAccessibleWidget::text(type);
+    }
+    // Read-only, as Qt reads a label.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return Label()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Label()->text().size()); }
+
+    int selectionCount() const override { return Label()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !Label()->hasSelectedText())
+            return;
+        *startOffset = Label()->selectionStart();
+        *endOffset = *startOffset + int(Label()->selectedText().size());
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            Label()->setSelection(startOffset, endOffset - startOffset);
+    }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            Label()->setSelection(0, 0);
+    }
+
+    // A label does not say where its cursor is: the end of the selection stands for it.
+    int cursorPosition() const override
+    {
+        int start = 0;
+        int end = 0;
+        selection(0, &start, &end);
+        return end;
+    }
+    void setCursorPosition(int position) override { Label()->setSelection(position, 0); }
+
+    // Where each character stands is the label's own to know: not said.
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint & /*point*/) const override { return -1; }
+    // The label shows all its text at once: there is nothing to scroll.
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    // Plain text has no attributes.
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QLabel *Label() const { return static_cast<QLabel *>(widget()); }
+};
+
+// Decided once, when a screen reader is first told of the label.
+bool IsSelectablePlainText(const QLabel &label)
+{
+    return label.textFormat() == Qt::PlainText
+           && (label.textInteractionFlags()
+               & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+}
+
 // Asked first with the object's own class name; the object itself says what it is.
 QAccessibleInterface *Factory(const QString & /*className*/, QObject *object)
 {
@@ -48,6 +147,8 @@ QAccessibleInterface *Factory(const QString & /*className*/, QObject *object)
         return new TFormAccessible(form);
     if (auto *box = qobject_cast<TErrorBox *>(object))
         return new QAccessibleWidget(box, QAccessible::AlertMessage);
+    if (auto *label = qobject_cast<QLabel *>(object); label && IsSelectablePlainText(*label))
+        return new TSelectableLabelAccessible(label);
     return nullptr;
 }
 

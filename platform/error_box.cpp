@@ -43,7 +43,7 @@ int WidestWord(const QFontMetrics &metrics, const QString &text)
 TErrorBox::TErrorBox(const QString &title, const QString &message, QWidget *parent)
     : QDialog(parent)
     , FText(message)
-    , FLabel(new QLabel(message, this))
+    , FLabel(new QLabel(this))
 {
     InstallAccessibility();
     setWindowTitle(title);
@@ -56,10 +56,13 @@ TErrorBox::TErrorBox(const QString &title, const QString &message, QWidget *pare
                         ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
                         .pixmap(QSize(side, side), devicePixelRatio()));
 
-    // The message quotes what the user typed: it must never be read as markup.
+    // The message quotes what the user typed: it must never be read as markup. A screen reader
+    // is told of the label once its text is set, and reads it as text when it can be selected:
+    // the text comes last.
     FLabel->setTextFormat(Qt::PlainText);
     FLabel->setTextInteractionFlags(Qt::TextInteractionFlags(
         style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
+    FLabel->setText(message);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setCenterButtons(
@@ -129,6 +132,13 @@ void TErrorBox::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+void TErrorBox::done(int result)
+{
+    QDialog::done(result);
+    // No longer among the program's windows, where a screen reader would find a hidden alert.
+    destroy();
 }
 
 // Shown, the view has its final width and its style's font: the text is laid out there, once,

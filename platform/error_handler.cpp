@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 QString ApplicationTitle()
 {
@@ -43,6 +45,13 @@ QWidget *WindowToOpenOver()
     return shown != windows.end() ? *shown : nullptr;
 }
 
+// The last box shown over a window, kept with it after it closed.
+QPointer<TErrorBox> &KeptBox()
+{
+    static QPointer<TErrorBox> box;
+    return box;
+}
+
 } // namespace
 
 void ShowException(const std::exception_ptr &error) noexcept
@@ -51,8 +60,15 @@ void ShowException(const std::exception_ptr &error) noexcept
         QString message = MessageOf(error);
         if (!message.endsWith(u'.'))
             message += u'.';
-        TErrorBox box(ApplicationTitle(), message, WindowToOpenOver());
-        box.exec();
+        QWidget *over = WindowToOpenOver();
+        auto box = std::make_unique<TErrorBox>(ApplicationTitle(), message, over);
+        box->exec();
+        // A screen reader told that the box closed asks about it afterwards, and a box let go of
+        // now would leave it unanswered. The one over a window stays, closed, with that window
+        // until the next box has closed, long after the questions; one over no window goes
+        // now, as nothing else would let go of it.
+        const std::unique_ptr<TErrorBox> previous(KeptBox().data());
+        KeptBox() = over ? box.release() : nullptr;
     } catch (...) {
         // Nothing sensible is left to show an error with; the program carries on.
     }

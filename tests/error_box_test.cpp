@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -471,23 +472,31 @@ TEST_F(ABoxShown, ClosesWithReturnFromTheScrollingMessage)
     EXPECT_EQ(accepted, 1);
 }
 
-// A style may let the keyboard reach into a message box's text; OK keeps the focus all the
-// same.
-class StyleWhoseMessagesTakeTheKeyboard : public QProxyStyle
+// A style that says what a message box's text lets the user do with it.
+class StyleWhoseMessagesAllow : public QProxyStyle
 {
 public:
+    explicit StyleWhoseMessagesAllow(Qt::TextInteractionFlags flags)
+        : FFlags(flags)
+    {}
+
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returned) const override
     {
         if (hint == SH_MessageBox_TextInteractionFlags)
-            return Qt::TextBrowserInteraction;
+            return int(FFlags);
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
+
+private:
+    Qt::TextInteractionFlags FFlags;
 };
 
+// A style may let the keyboard reach into a message box's text; OK keeps the focus all the
+// same.
 TEST_F(ABoxShown, StartsWithTheFocusOnOkUnderAStyleWhoseMessageTakesTheKeyboard)
 {
-    const StyleForATest styled(new StyleWhoseMessagesTakeTheKeyboard);
+    const StyleForATest styled(new StyleWhoseMessagesAllow(Qt::TextBrowserInteraction));
     TErrorBox box(QStringLiteral("palla"), QStringLiteral("'abc' is not a valid integer value."),
                   &over);
     box.show();
@@ -640,6 +649,106 @@ TEST_F(ABoxShown, IsReadAsAnAlertWithItsMessage)
     EXPECT_EQ(read->role(), QAccessible::AlertMessage);
     EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("palla"));
     EXPECT_EQ(read->text(QAccessible::Description), message);
+}
+
+// Screen readers are active for one test: Qt then makes each control's reading as soon as the
+// control tells of a change, as when the box is being made.
+class ScreenReadersForATest
+{
+public:
+    ScreenReadersForATest() { QAccessible::setActive(true); }
+    ~ScreenReadersForATest() { QAccessible::setActive(FWereActive); }
+    ScreenReadersForATest(const ScreenReadersForATest &) = delete;
+    ScreenReadersForATest &operator=(const ScreenReadersForATest &) = delete;
+    ScreenReadersForATest(ScreenReadersForATest &&) = delete;
+    ScreenReadersForATest &operator=(ScreenReadersForATest &&) = delete;
+
+private:
+    bool FWereActive = QAccessible::isActive();
+};
+
+struct Selectable
+{
+    const char *name;
+    Qt::TextInteractionFlags flags;
+    bool selectable;
+};
+
+void PrintTo(const Selectable &s, std::ostream *out)
+{
+    *out << s.name;
+}
+
+class AMessageUnderAStyle : public ABoxShown, public ::testing::WithParamInterface<Selectable>
+{};
+
+// The message is read as a label, named by its text; where the style lets it be selected, its
+// text is offered as text too, selected as on the screen. Markup and an ampersand stay as typed.
+TEST_P(AMessageUnderAStyle, IsReadAsALabelAndAsTextWhereItCanBeSelected)
+{
+    const StyleForATest styled(new StyleWhoseMessagesAllow(GetParam().flags));
+    const ScreenReadersForATest screenReaders;
+    const QString message = QStringLiteral("'<b>a&b</b>' is not a valid integer value.");
+    TErrorBox box(QStringLiteral("palla"), message, &over);
+    ASSERT_NE(box.Label(), nullptr);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(box.Label());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::StaticText);
+    EXPECT_EQ(read->text(QAccessible::Name), message);
+    EXPECT_TRUE(read->state().readOnly);
+    QAccessibleTextInterface *text = read->textInterface();
+    ASSERT_EQ(text != nullptr, GetParam().selectable);
+    if (!text)
+        return;
+    EXPECT_EQ(text->characterCount(), message.size());
+    EXPECT_EQ(text->text(0, int(message.size())), message);
+    EXPECT_EQ(text->text(4, 7), QStringLiteral("a&b"));
+    EXPECT_EQ(text->text(7, 4), QString());
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    text->setSelection(0, 4, 7);
+    EXPECT_EQ(box.Label()->selectedText(), QStringLiteral("a&b"));
+    EXPECT_EQ(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(4, 7));
+    EXPECT_EQ(text->cursorPosition(), 7);
+    text->selection(1, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 0)) << "there is one selection only";
+
+    text->removeSelection(0);
+    EXPECT_FALSE(box.Label()->hasSelectedText());
+    EXPECT_EQ(text->cursorPosition(), 0);
+    text->addSelection(1, 2);
+    EXPECT_EQ(box.Label()->selectedText(), QStringLiteral("<"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, AMessageUnderAStyle,
+    ::testing::Values(Selectable{"ByMouse", Qt::TextSelectableByMouse, true},
+                      Selectable{"ByKeyboard", Qt::TextSelectableByKeyboard, true},
+                      Selectable{"AsInABrowser", Qt::TextBrowserInteraction, true},
+                      Selectable{"NotAtAll", Qt::NoTextInteraction, false},
+                      Selectable{"OnlyItsLinks", Qt::LinksAccessibleByMouse, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Closed, the box is no longer among the program's windows, where a screen reader would find a
+// hidden alert; its controls stay, and can still be read.
+TEST_F(ABoxShown, ClosedLeavesTheProgramsWindowsButCanStillBeRead)
+{
+    const qsizetype before = QGuiApplication::topLevelWindows().size();
+    TErrorBox box(QStringLiteral("palla"), QStringLiteral("Errore."), &over);
+    box.show();
+    ASSERT_EQ(QGuiApplication::topLevelWindows().size(), before + 1);
+    box.accept();
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.windowHandle(), nullptr);
+    EXPECT_EQ(QGuiApplication::topLevelWindows().size(), before);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->state().invisible);
+    EXPECT_EQ(read->text(QAccessible::Description), QStringLiteral("Errore."));
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "tests/support/raised_error.h"
 
 #include "platform/button.h"
+#include "platform/error_box.h"
 #include "platform/error_handler.h"
 #include "platform/exceptions.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -89,6 +91,48 @@ TEST(AnErrorWhileNoWindowOfTheProgramIsActive, OpensItsBoxOverTheWindowOnTheScre
     ShowException(std::make_exception_ptr(std::runtime_error("standard error")));
     ASSERT_EQ(boxes.seen().size(), 1u);
     EXPECT_EQ(boxes.seen().front().parent, &window);
+}
+
+// A screen reader asks about a box after it is told the box closed: the box over a window is kept,
+// closed, until the next has closed; one over no window goes at once.
+TEST(ErrorHandler, KeepsTheBoxOverAWindowUntilTheNextHasClosed)
+{
+    QWidget window;
+    auto *button = new QPushButton(&window);
+    OnClick(button,
+            [] { throw EConvertError(QStringLiteral("'abc' is not a valid integer value")); });
+    window.show();
+    const auto activate = [&window] {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    };
+    ASSERT_TRUE(activate());
+    MessageBoxCatcher boxes;
+
+    button->click();
+    ASSERT_EQ(boxes.seen().size(), 1u);
+    QList<TErrorBox *> kept = window.findChildren<TErrorBox *>();
+    ASSERT_EQ(kept.size(), 1);
+    const QPointer<TErrorBox> first = kept.front();
+    EXPECT_FALSE(first->isVisible());
+
+    ASSERT_TRUE(activate());
+    button->click();
+    ASSERT_EQ(boxes.seen().size(), 2u);
+    EXPECT_TRUE(first.isNull()) << "the first box outlived the second";
+    kept = window.findChildren<TErrorBox *>();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_FALSE(kept.front()->isVisible());
+
+    // The next box, over no window, goes at once, and the kept one with it.
+    window.hide();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    const QPointer<TErrorBox> second = kept.front();
+    button->click();
+    ASSERT_EQ(boxes.seen().size(), 3u);
+    EXPECT_TRUE(second.isNull());
+    for (const QWidget *top : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<const TErrorBox *>(top), nullptr) << "a box was kept";
 }
 
 } // namespace

@@ -41,13 +41,7 @@ fail() {
     exit 1
 }
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] && break
-    sleep 0.1
-done
-[[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *'window id'* ]] || { echo "Openbox did not start" >&2; exit 1; }
+. "$(dirname "$0")/window_manager.sh"
 
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_XCB_NO_MITSHM XDG_SESSION_TYPE=x11 \
     XDG_RUNTIME_DIR="$runtime" LC_ALL=C.UTF-8 "${program[@]}" 2>"$log" &
