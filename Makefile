@@ -38,6 +38,8 @@ test: build
 	ctest --preset default
 
 # The whole suite built with Clang beside GCC, in build-clang/; a compiler warning fails it.
+# Its build is made by a multi-configuration generator (Ninja Multi-Config), so that the build
+# is held to working with one too.
 clang-test: deps
 	@tools/install-deps clang
 	@test -f build-clang/build.ninja || cmake --preset clang
