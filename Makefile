@@ -93,17 +93,20 @@ check-package:
 # the second build the first one's objects. The varied build's locale, et_EE.UTF-8, is made
 # from Debian's definitions into the scratch folder, so that nothing on the machine changes.
 # The user and group are not varied: that needs sudo and a second account on the machine.
+# reprotest mounts the source's second copy through disorderfs and varies the host's name: it
+# runs as root, in mount and PID namespaces of its own, so that a killed run leaves nothing
+# mounted and nothing running.
 repro-check:
 	@tools/install-deps run test package repro
-	@rm -rf build-repro && mkdir -p build-repro/locales
+	@tools/remove-tree build-repro && mkdir -p build-repro/locales
 	@git clone --quiet --no-checkout . build-repro/source
 	@git -C build-repro/source checkout --quiet --detach HEAD
 	@localedef -i et_EE -f UTF-8 build-repro/locales/et_EE.UTF-8
 	@SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)} \
 		LOCPATH=$$PWD/build-repro/locales CCACHE_DISABLE=1 env -u CMAKE_CXX_COMPILER_LAUNCHER \
-		reprotest --vary=-user_group --store-dir build-repro/out --source-root build-repro/source \
+		unshare --mount --pid --fork --kill-child -- reprotest --vary=-user_group --store-dir build-repro/out --source-root build-repro/source \
 		'make package' 'build-package/palla_*.deb build-package/palla-dbgsym_*.ddeb'
-	@rm -rf build-repro
+	@tools/remove-tree build-repro
 
 # The whole suite cross-built for ARCH, each test run under its emulator (qemu-user; i386
 # runs on the amd64 kernel itself).
