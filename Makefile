@@ -95,7 +95,9 @@ check-package:
 # The user and group are not varied: that needs sudo and a second account on the machine.
 # reprotest mounts the source's second copy through disorderfs and varies the host's name: it
 # runs as root, in mount and PID namespaces of its own, so that a killed run leaves nothing
-# mounted and nothing running.
+# mounted and nothing running, with a /dev/shm of its own, where faketime keeps a semaphore
+# named after its process: one left by a killed run would stop every later run, whose
+# processes the new namespace numbers alike.
 repro-check:
 	@tools/install-deps run test package repro
 	@tools/remove-tree build-repro && mkdir -p build-repro/locales
@@ -104,7 +106,9 @@ repro-check:
 	@localedef -i et_EE -f UTF-8 build-repro/locales/et_EE.UTF-8
 	@SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)} \
 		LOCPATH=$$PWD/build-repro/locales CCACHE_DISABLE=1 env -u CMAKE_CXX_COMPILER_LAUNCHER \
-		unshare --mount --pid --fork --kill-child -- reprotest --vary=-user_group --store-dir build-repro/out --source-root build-repro/source \
+		unshare --mount --pid --fork --kill-child -- \
+		sh -c 'mount -t tmpfs -o mode=1777 tmpfs /dev/shm && exec "$$@"' sh \
+		reprotest --vary=-user_group --store-dir build-repro/out --source-root build-repro/source \
 		'make package' 'build-package/palla_*.deb build-package/palla-dbgsym_*.ddeb'
 	@tools/remove-tree build-repro
 
