@@ -7,35 +7,30 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
-#include <QLocale>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
-// The files `cmake --install` lays out for desktops, read as a desktop reads them, in scratch
-// folders the build installed itself into (PALLA_INSTALLED): the whole install, `all`, laid out
-// for any prefix or, where the build was configured so (PALLA_DEBIAN_LAYOUT), as the .deb is;
-// and the .deb's layout alone, the component `debian`.
+// The files `cmake --install` lays out for desktops, read as a desktop reads them, in a scratch
+// folder the build installed itself into (PALLA_INSTALLED).
 namespace {
 
-QString Installed(const QString &path, const char *install = "all")
+QString Installed(const QString &path)
 {
-    return qEnvironmentVariable("PALLA_INSTALLED") + u'/' + QLatin1String(install) + u'/' + path;
+    return qEnvironmentVariable("PALLA_INSTALLED") + u'/' + path;
 }
 
-// The date of the changelog's newest entry, that of the release.
+// The date of the changelog's newest entry, "## 1.0.0 (2026-12-15)", that of the release.
 QDate ReleaseDate()
 {
-    QFile changelog(QStringLiteral(PALLA_SOURCE_DIR "/desktop/changelog"));
+    QFile changelog(QStringLiteral(PALLA_SOURCE_DIR "/CHANGELOG.md"));
     if (!changelog.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    QString signature;
-    while (!changelog.atEnd() && !signature.startsWith(QLatin1String(" -- ")))
-        signature = QString::fromUtf8(changelog.readLine());
-    // " -- name <address>  Tue, 15 Dec 2026 12:00:00 +0000"
-    const QString when = signature.section(QLatin1String(">  "), 1).trimmed();
-    return QLocale::c().toDateTime(when, QStringLiteral("ddd, d MMM yyyy hh:mm:ss +0000")).date();
+    QString heading;
+    while (!changelog.atEnd() && !heading.startsWith(QLatin1String("## ")))
+        heading = QString::fromUtf8(changelog.readLine());
+    return QDate::fromString(heading.section(u'(', 1).section(u')', 0, 0), Qt::ISODate);
 }
 
 // The id the program gives the desktop for its windows.
@@ -112,62 +107,23 @@ TEST_F(Desktop, TheProgramsIdNamesItsMenuEntryAndItsMetadata)
               id + QStringLiteral(".desktop"));
 }
 
-// What the menu starts is found on the PATH a desktop has for the prefix: <prefix>/bin, and in
-// Debian's layout <prefix>/games too, which Debian puts on its users' PATH.
+// What the menu starts is found on the PATH a desktop has for the prefix, <prefix>/bin.
 TEST_F(Desktop, TheMenuEntryStartsTheInstalledProgramFromThePath)
 {
-    QStringList path{Installed(QStringLiteral("bin"))};
-    if (PALLA_DEBIAN_LAYOUT)
-        path.append(Installed(QStringLiteral("games")));
+    const QString path = Installed(QStringLiteral("bin"));
     const QString command = entry.value(QStringLiteral("Exec"));
-    const QFileInfo program(QStandardPaths::findExecutable(command, path));
-    ASSERT_TRUE(program.isExecutable())
-        << command.toStdString() << " is not on " << path.join(u':').toStdString();
+    const QFileInfo program(QStandardPaths::findExecutable(command, {path}));
+    ASSERT_TRUE(program.isExecutable()) << command.toStdString() << " is not in " << path.toStdString();
     EXPECT_EQ(entry.value(QStringLiteral("StartupWMClass")), program.fileName());
     EXPECT_EQ(metadata.value(QStringLiteral("component/provides/binary")), program.fileName());
 }
 
-// Where each install puts the program, and whether it holds the files that mean something only
-// in a .deb: lintian's overrides and the changelog in Debian's format.
-struct Layout
+// The manual is where `man 6 palla` finds it under the prefix, in section 6, that of games, and
+// its header names the release as the metadata does.
+TEST_F(Desktop, TheManualIsInstalledInSectionSixAndNamesTheRelease)
 {
-    const char *name;
-    const char *install;
-    bool debian;
-};
-
-void PrintTo(const Layout &l, std::ostream *out)
-{
-    *out << l.name;
-}
-
-class AnInstall : public ::testing::TestWithParam<Layout>
-{};
-
-TEST_P(AnInstall, HoldsTheProgramAndThePackagesOwnFilesWhereItsLayoutSays)
-{
-    const auto [name, install, debian] = GetParam();
-    const QString programs = QLatin1String(debian ? "games" : "bin");
-    const QString elsewhere = QLatin1String(debian ? "bin" : "games");
-    EXPECT_TRUE(QFileInfo(Installed(programs + QStringLiteral("/palla"), install)).isExecutable())
-        << "no program in " << programs.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(Installed(elsewhere, install))) << elsewhere.toStdString();
-    for (const char *file : {"share/lintian/overrides/palla", "share/doc/palla/changelog.gz"})
-        EXPECT_EQ(QFileInfo(Installed(QLatin1String(file), install)).isFile(), debian) << file;
-}
-
-INSTANTIATE_TEST_SUITE_P(Desktop, AnInstall,
-                         ::testing::Values(Layout{"Whole", "all", PALLA_DEBIAN_LAYOUT},
-                                           Layout{"DebiansLayout", "debian", true}),
-                         [](const auto &info) { return std::string(info.param.name); });
-
-// The manual's header names the release as the metadata does, in section 6, that of games.
-// It is read as the build wrote it (PALLA_MANUAL), before it is compressed: a program run
-// under an emulator, as the cross-built tests are, cannot always start another to unpack it.
-TEST_F(Desktop, TheManualsHeaderNamesTheRelease)
-{
-    QFile manual(QStringLiteral(PALLA_MANUAL));
-    ASSERT_TRUE(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+    QFile manual(Installed(QStringLiteral("share/man/man6/palla.6")));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly | QIODevice::Text)) << "no share/man/man6/palla.6";
     EXPECT_EQ(QString::fromUtf8(manual.readLine()).trimmed(),
               QStringLiteral(".TH PALLA 6 %1 \"palla %2\" \"Games\"")
                   .arg(ReleaseDate().toString(Qt::ISODate), QStringLiteral(PALLA_VERSION)));
