@@ -107,10 +107,11 @@ TEST_F(Desktop, TheProgramsIdNamesItsMenuEntryAndItsMetadata)
               id + QStringLiteral(".desktop"));
 }
 
-// What the menu starts is found on the PATH a desktop has for the prefix, <prefix>/bin.
+// What the menu starts is found on the PATH a desktop has for the prefix: <prefix>/bin, or the
+// folder a distribution keeps its games in (Debian's /usr/games), which it puts on the PATH.
 TEST_F(Desktop, TheMenuEntryStartsTheInstalledProgramFromThePath)
 {
-    const QString path = Installed(QStringLiteral("bin"));
+    const QString path = Installed(QStringLiteral(PALLA_INSTALL_BINDIR));
     const QString command = entry.value(QStringLiteral("Exec"));
     const QFileInfo program(QStandardPaths::findExecutable(command, {path}));
     ASSERT_TRUE(program.isExecutable()) << command.toStdString() << " is not in " << path.toStdString();
