@@ -67,49 +67,47 @@ soak:
 fuzz:
 	@tools/fuzz
 
-# Builds build-package/palla_<version>_<architecture>.deb, installing to /usr, and beside it
-# palla-dbgsym_<version>_<architecture>.ddeb, its debug information, as Debian builds packages
-# (tools/package); with another ARCH, cross-builds them in build-package-ARCH/.
-ifeq ($(filter-out $(NATIVE_ARCH),$(ARCH)),)
+# Builds Debian's source package of HEAD and its binary packages as a buildd builds them:
+# dpkg-buildpackage in a clean Debian root (Debian 12 unless DIST names another release, such as
+# trixie) holding only build-essential and the Build-Depends (tools/debian-build). It writes
+# build-package/DIST-ARCH/: the .dsc and its tarballs, palla_<version>_<arch>.deb,
+# palla-dbgsym_<version>_<arch>.deb (the debug information), the .buildinfo and the .changes.
+# Another ARCH is cross-built in the same kind of root, its tests left to `make cross-test`.
+PACKAGE_DIST := $(if $(filter undefined default,$(origin DIST)),bookworm,$(DIST))
 package:
 	@tools/install-deps run package
-	@tools/package
-else
-package:
-	@tools/cross package $(ARCH)
-endif
+	@tools/debian-build $(PACKAGE_DIST) $(ARCH)
 
-# Builds the .deb afresh, validates its desktop entry and AppStream metadata, unpacks it into
-# a scratch folder and starts the program from there.
+# Builds the packages afresh and checks them as Debian does (tools/check-package): lintian over
+# the .changes, hardening, the debug package, the desktop files, the program started from the
+# package, and on this machine's architecture autopkgtest and piuparts in clean roots.
 check-package:
-	@tools/check-package $(ARCH)
+	@tools/check-package $(PACKAGE_DIST) $(ARCH)
 
-# Builds the packages twice with reprotest, Debian's own check, from a clean clone of HEAD, the
-# second build varied in every way reprotest varies that works here (docs/portability.md), and
-# fails unless the .deb and the -dbgsym package come out the same bytes; on a difference it
-# shows where (diffoscope) and keeps both builds' packages and the report in build-repro/out.
-# Both builds take SOURCE_DATE_EPOCH from the last commit, as Debian's take it from their
-# changelog, unless it is set, and compile everything themselves: a compiler cache would hand
-# the second build the first one's objects. The varied build's locale, et_EE.UTF-8, is made
-# from Debian's definitions into the scratch folder, so that nothing on the machine changes.
-# The user and group are not varied: that needs sudo and a second account on the machine.
-# reprotest mounts the source's second copy through disorderfs and varies the host's name: it
-# runs as root, in mount and PID namespaces of its own, so that a killed run leaves nothing
-# mounted and nothing running, with a /dev/shm of its own, where faketime keeps a semaphore
-# named after its process: one left by a killed run would stop every later run, whose
+# Builds the source package twice with reprotest, Debian's own check, the second build varied
+# in every way reprotest varies that works here (docs/portability.md), and fails unless the
+# .deb and the -dbgsym package come out the same bytes; on a difference it shows where
+# (diffoscope) and keeps both builds' packages and the report in build-repro/out. Both builds
+# take SOURCE_DATE_EPOCH from debian/changelog, as dpkg-buildpackage does, leave the tests out
+# (the package's build runs them) and compile everything themselves: a compiler cache would
+# hand the second build the first one's objects. The varied build's locale, et_EE.UTF-8, is
+# made from Debian's definitions into the scratch folder, so that nothing on the machine
+# changes. The user and group are not varied: that needs sudo and a second account on the
+# machine. reprotest mounts the source's second copy through disorderfs and varies the host's
+# name: it runs as root, in mount and PID namespaces of its own, so that a killed run leaves
+# nothing mounted and nothing running, with a /dev/shm of its own, where faketime keeps a
+# semaphore named after its process: one left by a killed run would stop every later run, whose
 # processes the new namespace numbers alike.
 repro-check:
 	@tools/install-deps run test package repro
 	@tools/remove-tree build-repro && mkdir -p build-repro/locales
-	@git clone --quiet --no-checkout . build-repro/source
-	@git -C build-repro/source checkout --quiet --detach HEAD
+	@tools/source-package build-repro/source
 	@localedef -i et_EE -f UTF-8 build-repro/locales/et_EE.UTF-8
-	@SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct)} \
+	@DEB_BUILD_OPTIONS="nocheck parallel=$(CMAKE_BUILD_PARALLEL_LEVEL)" DEB_BUILD_PROFILES=nocheck \
 		LOCPATH=$$PWD/build-repro/locales CCACHE_DISABLE=1 env -u CMAKE_CXX_COMPILER_LAUNCHER \
 		unshare --mount --pid --fork --kill-child -- \
 		sh -c 'mount -t tmpfs -o mode=1777 tmpfs /dev/shm && exec "$$@"' sh \
-		reprotest --vary=-user_group --store-dir build-repro/out --source-root build-repro/source \
-		'make package' 'build-package/palla_*.deb build-package/palla-dbgsym_*.ddeb'
+		reprotest --vary=-user_group --store-dir build-repro/out build-repro/source/palla_*.dsc
 	@tools/remove-tree build-repro
 
 # The whole suite cross-built for ARCH, each test run under its emulator (qemu-user; i386
