@@ -8,6 +8,8 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 // A window, read as one rather than as a filler, whose children are Qt's less those its
@@ -91,8 +93,10 @@ public:
     }
     void setSelection(int selectionIndex, int startOffset, int endOffset) override
     {
-        if (selectionIndex == 0)
-            Label()->setSelection(startOffset, endOffset - startOffset);
+        if (selectionIndex != 0)
+            return;
+        Label()->setSelection(startOffset, endOffset - startOffset);
+        FCaret = std::clamp(endOffset, 0, characterCount());
     }
     void addSelection(int startOffset, int endOffset) override
     {
@@ -100,19 +104,29 @@ public:
     }
     void removeSelection(int selectionIndex) override
     {
-        if (selectionIndex == 0)
-            Label()->setSelection(0, 0);
+        if (selectionIndex != 0)
+            return;
+        Label()->setSelection(0, 0);
+        FCaret = 0;
     }
 
-    // A label does not say where its cursor is: the end of the selection stands for it.
+    // A label does not say where its cursor is: the end of the selection stands for it, and
+    // without one, where a screen reader last put it.
     int cursorPosition() const override
     {
+        if (!Label()->hasSelectedText())
+            return std::min(FCaret, characterCount());
         int start = 0;
         int end = 0;
         selection(0, &start, &end);
         return end;
     }
-    void setCursorPosition(int position) override { Label()->setSelection(position, 0); }
+    // Moves the caret only: a screen reader reading the text moves it, and selects nothing.
+    void setCursorPosition(int position) override
+    {
+        FCaret = std::clamp(position, 0, characterCount());
+        Label()->setSelection(FCaret, 0);
+    }
 
     // Where each character stands is the label's own to know: not said.
     QRect characterRect(int /*offset*/) const override { return {}; }
@@ -128,6 +142,8 @@ public:
 
 private:
     QLabel *Label() const { return static_cast<QLabel *>(widget()); }
+
+    int FCaret = 0;
 };
 
 // Decided once, when a screen reader is first told of the label.

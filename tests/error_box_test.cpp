@@ -722,6 +722,16 @@ TEST_P(AMessageUnderAStyle, IsReadAsALabelAndAsTextWhereItCanBeSelected)
     EXPECT_EQ(text->cursorPosition(), 0);
     text->addSelection(1, 2);
     EXPECT_EQ(box.Label()->selectedText(), QStringLiteral("<"));
+
+    // A screen reader reading the text moves the caret, and selects nothing as it goes.
+    for (const int caret : {9, 3}) {
+        text->setCursorPosition(caret);
+        EXPECT_FALSE(box.Label()->hasSelectedText()) << caret;
+        EXPECT_EQ(text->selectionCount(), 0) << caret;
+        EXPECT_EQ(text->cursorPosition(), caret);
+    }
+    text->setCursorPosition(int(message.size()) + 5);
+    EXPECT_EQ(text->cursorPosition(), message.size()) << "the caret stays in the text";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program under a screen reader's kind of client (screen_reader_client.py), on an Xvfb
-# screen, a session bus and an accessibility bus of its own: an error box opened and closed
-# through the bus must leave nothing in Qt's accessibility log, where each line is a question
-# about an object the program had already let go of. Qt 6.4 logs those at debug level, so the
-# debug lines of its accessibility bridge are turned on.
+# screen, a session bus and an accessibility bus of its own, on a machine it keeps busy: error
+# boxes opened and closed one after another through the bus must leave nothing in Qt's
+# accessibility log, where each line is a question about an object the program had already let
+# go of. Qt 6.4 logs those at debug level, so the debug lines of its accessibility bridge are
+# turned on.
 #   screen_reader_test.sh PROGRAM    or    screen_reader_test.sh EMULATOR PROGRAM
 # A window manager (Openbox) makes the window active as a desktop does, so that the box opens
 # over it. Exits 77 (skipped) when Xvfb, Openbox, the X utilities (x11-utils), D-Bus, the
@@ -37,14 +38,23 @@ log=$runtime/program.log
 xvfb=
 bus=
 wm=
+hogs=()
 finish() {
     local started
-    for started in "$wm" "$bus" "$xvfb"; do
+    for started in "${hogs[@]}" "$wm" "$bus" "$xvfb"; do
         [ -z "$started" ] || kill "$started" 2>/dev/null || true
     done
     rm -rf "$runtime"
 }
 trap finish EXIT
+
+# The machine kept busy from the start, a loop more than it has cores: the screen reader's
+# questions then come late, after the program has moved on. Each loop ends on its own, so that a
+# slow run finishes unloaded well within the test's time.
+for _ in $(seq $(($(nproc) + 1))); do
+    timeout 30 sh -c 'while :; do :; done' &
+    hogs+=("$!")
+done
 
 # An X server of its own on a display it finds free, named once it takes clients: xvfb-run -a
 # can hand two runs started together the same display.
