@@ -3,7 +3,7 @@
 # tools/install-deps) and builds only what it runs, in the one build folder build/.
 
 .PHONY: all deps build run test clang-test sanitize soak fuzz bench package check-package repro-check \
-	screenshot golden-ticks format format-check lint mutants clean cross-test distro-test \
+	screenshot golden-ticks format format-check lint mutants clean cross-test cross-check distro-test \
 	distro-kill-test plain-build
 
 all: build
@@ -73,16 +73,16 @@ fuzz:
 # build-package/DIST-ARCH/: the .dsc and its tarballs, palla_<version>_<arch>.deb,
 # palla-dbgsym_<version>_<arch>.deb (the debug information), the .buildinfo and the .changes.
 # Another ARCH is cross-built in the same kind of root, its tests left to `make cross-test`.
-PACKAGE_DIST := $(if $(filter undefined default,$(origin DIST)),bookworm,$(DIST))
+GIVEN_DIST := $(if $(filter undefined default,$(origin DIST)),,$(DIST))
 package:
 	@tools/install-deps run package
-	@tools/debian-build $(PACKAGE_DIST) $(ARCH)
+	@tools/debian-build $(ARCH) $(GIVEN_DIST)
 
 # Builds the packages afresh and checks them as Debian does (tools/check-package): lintian over
 # the .changes, hardening, the debug package, the desktop files, the program started from the
 # package, and on this machine's architecture autopkgtest and piuparts in clean roots.
 check-package:
-	@tools/check-package $(PACKAGE_DIST) $(ARCH)
+	@tools/check-package $(ARCH) $(GIVEN_DIST)
 
 # Builds the source package twice with reprotest, Debian's own check, the second build varied
 # in every way reprotest varies that works here (docs/portability.md), and fails unless the
@@ -111,9 +111,15 @@ repro-check:
 	@tools/remove-tree build-repro
 
 # The whole suite cross-built for ARCH, each test run under its emulator (qemu-user; i386
-# runs on the amd64 kernel itself).
+# runs on the amd64 kernel itself), in a Debian root made for ARCH that leaves the machine's own
+# packages as they are (tools/cross); on the release cmake/toolchains/architectures.txt gives
+# ARCH unless DIST names another. `make cross-check` runs only the tests of what can differ from
+# one architecture to another, as CI does for each.
 cross-test:
-	@tools/cross test $(ARCH)
+	@tools/cross test $(ARCH) $(GIVEN_DIST)
+
+cross-check:
+	@tools/cross check $(ARCH) $(GIVEN_DIST)
 
 # `make test` in a fresh Debian DIST (for example trixie) made with debootstrap, from a clean
 # clone of HEAD; fails on compiler warnings too.
