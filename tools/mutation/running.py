@@ -120,8 +120,9 @@ def names(label, path):
 
 
 # Labels that say what kind of test it is, not what it checks: the slow ones, which the runner
-# runs last, and the soak, which `make soak` runs alone.
-KINDS = {"slow", "soak"}
+# runs last, the soak, which `make soak` runs alone, and those of what can differ from one
+# architecture to another, which `make cross-check` runs.
+KINDS = {"slow", "soak", "arch"}
 
 
 def labelling_faults(tests, root):
