@@ -20,6 +20,6 @@ using SoftwareExtended = boost::multiprecision::number<
 static_assert(ExtendedFormat<SoftwareExtended>);
 
 // What the tick works in: long double where it is the format itself (x86: amd64 and i386),
-// the software type everywhere else (IEEE double on armhf, quadruple on arm64 and s390x,
-// IBM's double-double on ppc64el).
+// the software type everywhere else (IEEE double on armel, armhf and mipsel, quadruple on
+// arm64, mips64el, riscv64 and s390x, IBM's double-double on ppc64el).
 using Extended = std::conditional_t<ExtendedFormat<long double>, long double, SoftwareExtended>;
