@@ -113,7 +113,8 @@ TEST_F(Desktop, TheMenuEntryStartsTheInstalledProgramFromThePath)
     const QString path = Installed(QStringLiteral("bin"));
     const QString command = entry.value(QStringLiteral("Exec"));
     const QFileInfo program(QStandardPaths::findExecutable(command, {path}));
-    ASSERT_TRUE(program.isExecutable()) << command.toStdString() << " is not in " << path.toStdString();
+    ASSERT_TRUE(program.isExecutable())
+        << command.toStdString() << " is not in " << path.toStdString();
     EXPECT_EQ(entry.value(QStringLiteral("StartupWMClass")), program.fileName());
     EXPECT_EQ(metadata.value(QStringLiteral("component/provides/binary")), program.fileName());
 }
