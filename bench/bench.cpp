@@ -1,8 +1,10 @@
 // The bench: runs the program and the floor (floor.cpp), each with the probe (probe.cpp) built
 // in, alternately on each platform at hand, times the ball's tick in this process, and prints
-// one table. Each figure is the median over the runs and, in brackets, its quartiles: the
-// middle half of the runs. A comparison with the floor is taken run by run, each run of the
-// program against the floor's run beside it; its median is held to the target.
+// one table. Where Plasma's Qt integration is installed, the program's start-up is also read
+// under it, on the desktops' platforms, against the floor with controls under it too. Each
+// figure is the median over the runs and, in brackets, its quartiles: the middle half of the
+// runs. A comparison with the floor is taken run by run, each run of the program against the
+// floor's run beside it; its median is held to the target.
 //   palla_bench [START-UP ROUNDS [FULL ROUNDS [REST MS [TICKS]]]]
 #include "tests/support/headless.h"
 #include "tests/support/laid_out_field.h"
@@ -12,6 +14,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 
 #include <algorithm>
@@ -28,7 +32,9 @@
 
 namespace {
 
-enum Role { Program, Floor, Word }; // Word: the floor with one word on it
+// Word: the floor with one word on it; the last two under Plasma's integration, the floor with
+// a caption, an edit box and a button.
+enum Role { Program, Floor, Word, PlasmaProgram, PlasmaControls, Roles };
 enum Compare { Ratio, Difference, Own };
 const std::array<const char *, 3> Formats{"x%.3f", "%+.2f", "%.2f"}; // by Compare
 using Figures = std::map<std::string, std::vector<double>>;          // of one role, run by run
@@ -54,6 +60,9 @@ const Row Rows[] = {
     {"memory at first paint (MiB)", "paint_mib", Program, Floor, Difference, -Any, Any},
     {"  floor with a word vs floor", "paint_mib", Word, Floor, Difference, -Any, 3},
     {"  vs floor with a word", "paint_mib", Program, Word, Difference, -Any, Any},
+    {"Plasma's integration: memory (MiB)", "paint_mib", PlasmaProgram, PlasmaControls, Difference,
+     -Any, 3},
+    {"  vs the program without it", "paint_mib", PlasmaProgram, Program, Difference, -Any, Any},
     {"tick period, median (ms)", "tick_median_ms", Program, Floor, Own, 50.0, 50.5},
     {"tick period, 99th percentile (ms)", "tick_p99_ms", Program, Floor, Own, 0, 53},
     {"processor at rest (% of a core)", "rest_cpu_pct", Program, Floor, Own, 0, 0.3},
@@ -85,6 +94,18 @@ std::string Spread(const std::vector<double> &values, const char *format)
     return text + "]";
 }
 
+bool UnderPlasma(Role role)
+{
+    return role == PlasmaProgram || role == PlasmaControls;
+}
+
+// Debian's plasma-integration for Qt 6, which a Plasma session has Qt load.
+bool PlasmaInstalled()
+{
+    return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath)
+                             + QStringLiteral("/platformthemes/KDEPlasmaPlatformTheme6.so"));
+}
+
 // Runs the program or a floor to its end and turns what its probe wrote into figures. The
 // probe writes whole numbers: anything else is an error, never a figure misread.
 void Measure(Figures &figures, Role role, const QString &platform, int restMs, int ticks)
@@ -95,11 +116,19 @@ void Measure(Figures &figures, Role role, const QString &platform, int restMs, i
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
     environment.insert(QStringLiteral("PALLA_PROBE_REST_MS"), QString::number(restMs));
     environment.insert(QStringLiteral("PALLA_PROBE_TICKS"), QString::number(ticks));
+    if (UnderPlasma(role)) { // what a Plasma 6 session sets, by which Qt picks the integration
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+        environment.insert(QStringLiteral("KDE_SESSION_VERSION"), QStringLiteral("6"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("kde"));
+    }
     process.setProcessEnvironment(environment);
     const QString here = QCoreApplication::applicationDirPath();
     const auto spawned = std::chrono::steady_clock::now().time_since_epoch();
-    process.start(here + (role == Program ? "/palla_probe" : "/palla_floor"),
-                  role == Word ? QStringList{QStringLiteral("word")} : QStringList{});
+    const bool program = role == Program || role == PlasmaProgram;
+    process.start(here + (program ? "/palla_probe" : "/palla_floor"),
+                  role == Word             ? QStringList{QStringLiteral("word")}
+                  : role == PlasmaControls ? QStringList{QStringLiteral("controls")}
+                                           : QStringList{});
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0)
         throw std::runtime_error(process.program().toStdString() + " failed on "
@@ -205,6 +234,7 @@ int main(int argc, char *argv[])
         platforms << QStringLiteral("xcb");
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         platforms << QStringLiteral("wayland");
+    const bool plasma = PlasmaInstalled();
     std::array<double, 3> load{};
     getloadavg(load.data(), 3);
     std::printf("palla against a bare window of its size, the floor; Qt %s; load average %.2f %.2f "
@@ -212,13 +242,20 @@ int main(int argc, char *argv[])
                 qVersion(), load[0], load[1], load[2], rounds, fullRounds, restMs, ticks);
     try {
         for (const QString &platform : platforms) {
-            std::array<Figures, 3> figures;
+            // Plasma's integration is a desktop's, on X11 or Wayland; its roles come last.
+            const char *noPlasma = nullptr;
+            if (platform == QStringLiteral("offscreen"))
+                noPlasma = "not a desktop's platform";
+            else if (!plasma)
+                noPlasma = "plasma-integration is not installed";
+            const int measured = noPlasma ? PlasmaProgram : Roles;
+            std::array<Figures, Roles> figures;
             Figures discarded;
             // A round more than counted, to warm the caches; each in another order, so that
-            // what the machine does meanwhile falls on all three alike.
+            // what the machine does meanwhile falls on all alike.
             for (int round = -1; round < rounds; ++round)
-                for (int i = 0; i < 3; ++i) {
-                    const auto role = static_cast<Role>((round + 3 + i) % 3);
+                for (int i = 0; i < measured; ++i) {
+                    const auto role = static_cast<Role>((round + measured + i) % measured);
                     Measure(round < 0 ? discarded : figures.at(role), role, platform, 0, 0);
                 }
             for (int round = 0; round < fullRounds; ++round)
@@ -227,7 +264,10 @@ int main(int argc, char *argv[])
             std::printf("\n%-34s %-22s %-22s %-24s %s\n", qPrintable(platform), "measured",
                         "held against", "result", "target");
             for (const Row &row : Rows)
-                Print(row, figures.at(row.role)[row.key], figures.at(row.against)[row.key]);
+                if (noPlasma && (UnderPlasma(row.role) || UnderPlasma(row.against)))
+                    std::printf("%-34s skipped: %s\n", row.figure, noPlasma);
+                else
+                    Print(row, figures.at(row.role)[row.key], figures.at(row.against)[row.key]);
         }
         std::printf("\nthe ball's tick with the four walls' checks (ns): %s\n",
                     Spread(TickNs(), "%.0f").c_str());
