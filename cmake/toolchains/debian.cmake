@@ -1,7 +1,7 @@
 # Cross-builds for another Debian architecture, PALLA_ARCH, on an amd64 Debian, against that
-# architecture's packages installed beside the native ones (multiarch), and runs the built
-# programs under its emulator. architectures.txt gives its compiler, its library folder and
-# its emulator; tools/cross installs what this needs.
+# architecture's packages installed beside the native ones (multiarch) in the Debian root
+# tools/cross makes for it, and runs the built programs under its emulator. architectures.txt
+# gives its compiler, its library folder and its emulator.
 if(NOT PALLA_ARCH)
     message(FATAL_ERROR "PALLA_ARCH names no architecture (tools/cross sets it)")
 endif()
